@@ -1,0 +1,148 @@
+#include "game/Header.h"
+
+#include <cstring>
+
+THexCell HexMap[MapSize][MapSize];
+TUnitRecord Units[UnitStoreSize];
+TCityRecord Cities[CityStoreSize];
+std::int32_t NextCityIndex;
+std::int32_t ReachGrid[MapSize][MapSize];
+std::int32_t NotReachable[31][31];
+std::string PathGrid[31][31];
+std::int32_t SupplyGrid[MapSize][MapSize];
+std::int32_t HexMask[61][61];
+
+std::int32_t PlayerSide;
+std::int32_t ComputerSide;
+std::int32_t ActiveSide;
+std::int32_t Phase;
+std::int32_t Turn;
+std::int32_t StartTurn;
+std::int32_t LastTurn;
+std::int32_t MovingUnit;
+std::int32_t SelectedUnit;
+
+TPoint ObjectiveHex;
+std::int32_t VictoryPoints;
+std::int32_t VictoryPointTarget;
+std::int32_t FrontLine;
+std::int32_t OutOfSupplyLoss;
+double CounterOffensiveRatio;
+std::int32_t SupplyIgnoreTurns;
+TPoint SupplySource[2];
+std::int32_t ReplacementPoints[3];
+ShortString<255> EndingTexts[2][21];
+std::int32_t AirStatus = 0;
+double AirSupportFactor = 1.0;
+std::int32_t Reserved1, Reserved2 = 0, Reserved3;
+std::int32_t StartUnitCount[2];
+
+TTerrainType TerrainTable[21];
+TUnitType UnitTypeTable[12];
+std::int32_t ReplacementTable[3][30];
+std::int32_t CombatResultsTable[41][41];
+plat::TStringList CRTLines;
+
+std::uint8_t Closing;
+std::uint8_t FullBattle;
+std::int32_t SavedPhase;
+TScenarioRecord ScenarioBuffer;
+
+std::int32_t ScrollX, ScrollY;
+
+plat::TImageList ImageList1(60, 60);
+plat::TImageList ImageList3(60, 60);
+plat::TImageList ImageList7(60, 60);
+plat::TBitmap Image6;
+plat::TBitmap Image7;
+
+plat::TBitmap MapBitmap;
+plat::TBitmap MinimapBitmap;
+plat::TBitmap TileBitmap;
+plat::TBitmap TitleBitmap;
+plat::TBitmap ChipBitmap;
+plat::TBitmap EndingBitmap;
+plat::TBitmap UnitPictureBitmap;
+plat::TBitmap MaskBitmap;
+plat::TStringList CaptionLines;
+
+std::string SideNames[4] = {
+    plat::EncodeCP932("Mord方"), plat::EncodeCP932("Tarn方"),
+    plat::EncodeCP932("警察予備隊"), plat::EncodeCP932("ソビエト義勇軍")};
+
+const std::string RankNames[3] = {
+    plat::EncodeCP932("部隊"), plat::EncodeCP932("中級司令部"), plat::EncodeCP932("上級司令部")};
+
+const std::string AirStatusNames[4] = {
+    plat::EncodeCP932("航空支援無し"), plat::EncodeCP932("航空伯仲"),
+    plat::EncodeCP932("ドイツ軍航空優勢"), plat::EncodeCP932("枢軸軍航空優勢")};
+
+const std::string PhaseNames[30] = {
+    plat::EncodeCP932("シナリオ選択"),
+    plat::EncodeCP932("ユニット自由配置フェイズ"),
+    plat::EncodeCP932("再編成フェイズ"),
+    plat::EncodeCP932("Mord軍移動ユニット選択フェイズ"),
+    plat::EncodeCP932("Mord軍移動フェイズ"),
+    plat::EncodeCP932("Mord軍攻撃フェイズ"),
+    plat::EncodeCP932("Mord軍攻撃選択フェイズ"),
+    plat::EncodeCP932("Mord軍軍団選択中"),
+    plat::EncodeCP932("Mord軍リアクション移動フェイズ"),
+    plat::EncodeCP932("Mord軍リアクション攻撃選択フェイズ"),
+    plat::EncodeCP932("Mord軍リアクション攻撃フェイズ"),
+    plat::EncodeCP932("上陸作戦フェイズ"),
+    plat::EncodeCP932("空挺降下フェイズ"),
+    plat::EncodeCP932("Tarn軍ユニット自由配置フェイズ"),
+    plat::EncodeCP932("Tarn軍再編成フェイズ"),
+    plat::EncodeCP932("Tarn軍移動フェイズ"),
+    plat::EncodeCP932("Tarn軍攻撃フェイズ"),
+    plat::EncodeCP932("Tarn軍リアクション移動フェイズ"),
+    plat::EncodeCP932("Tarn軍強行軍移動フェイズ"),
+    plat::EncodeCP932("オーバーラン"),
+    plat::EncodeCP932("Mord軍強行軍移動選択フェイズ"),
+    plat::EncodeCP932("Mord軍強行軍移動フェイズ"),
+    plat::EncodeCP932("Mord軍強行軍攻撃フェイズ"),
+    plat::EncodeCP932("Mord軍強行軍攻撃選択フェイズ"),
+    plat::EncodeCP932("Mord軍移動決定"),
+    plat::EncodeCP932("Mord軍リアクション移動決定"),
+    plat::EncodeCP932("Mord軍強行軍移動決定"),
+    plat::EncodeCP932("Mord軍編成フェイズ"),
+    plat::EncodeCP932("Mord軍野戦築城"),
+    plat::EncodeCP932("Mord軍援軍待機"),
+};
+
+void ResetGameStateForTests() {
+  std::memset(HexMap, 0, sizeof HexMap);
+  std::memset(Units, 0, sizeof Units);
+  std::memset(Cities, 0, sizeof Cities);
+  NextCityIndex = 0;
+  std::memset(ReachGrid, 0, sizeof ReachGrid);
+  std::memset(NotReachable, 0, sizeof NotReachable);
+  for (auto& col : PathGrid)
+    for (auto& s : col) s.clear();
+  std::memset(SupplyGrid, 0, sizeof SupplyGrid);
+  std::memset(HexMask, 0, sizeof HexMask);
+  PlayerSide = ComputerSide = ActiveSide = Phase = Turn = StartTurn = LastTurn = 0;
+  MovingUnit = SelectedUnit = 0;
+  ObjectiveHex = {0, 0};
+  VictoryPoints = VictoryPointTarget = FrontLine = OutOfSupplyLoss = 0;
+  CounterOffensiveRatio = 0.0;
+  SupplyIgnoreTurns = 0;
+  SupplySource[0] = SupplySource[1] = {0, 0};
+  std::memset(ReplacementPoints, 0, sizeof ReplacementPoints);
+  std::memset(EndingTexts, 0, sizeof EndingTexts);
+  AirStatus = 0;
+  AirSupportFactor = 1.0;
+  Reserved1 = Reserved2 = Reserved3 = 0;
+  StartUnitCount[0] = StartUnitCount[1] = 0;
+  std::memset(TerrainTable, 0, sizeof TerrainTable);
+  std::memset(UnitTypeTable, 0, sizeof UnitTypeTable);
+  std::memset(ReplacementTable, 0, sizeof ReplacementTable);
+  std::memset(CombatResultsTable, 0, sizeof CombatResultsTable);
+  CRTLines.Clear();
+  Closing = FullBattle = 0;
+  SavedPhase = 0;
+  std::memset(&ScenarioBuffer, 0, sizeof ScenarioBuffer);
+  ScrollX = ScrollY = 0;
+  SideNames[0] = plat::EncodeCP932("Mord方");
+  SideNames[1] = plat::EncodeCP932("Tarn方");
+}

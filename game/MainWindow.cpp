@@ -1,0 +1,94 @@
+#include "game/MainWindow.h"
+
+#include "game/Header.h"
+#include "game/Resources.h"
+#include "game/rules/Startup.h"
+#include "platform/core/Bmp.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Random.h"
+#include "platform/qt/Application.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int kClientWidth = 866;
+constexpr int kClientHeight = 600;
+
+// A picture file named relative to the current directory; a missing one leaves bmp as it is.
+void LoadPictureFile(plat::TBitmap& bmp, const std::string& cp932Name) {
+  if (auto path = plat::ResolveName(cp932Name)) bmp.LoadFromFile(*path);
+}
+}  // namespace
+
+TForm1::TForm1() {
+  Form1 = this;
+  plat::Application.MainForm = this;
+  SetClientSize(kClientWidth, kClientHeight);
+  SetCaption("Form1");
+  move(58, 105);
+
+  Image3 = new plat::TImage(Client(), 0, 24, 857, 561);
+
+  OnShow = [this] { FormShow(); };
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  if (startedUp_) FormDestroy();
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::FormCreate() {
+  // 1.
+  Closing = 0;
+  CRTLines.Clear();
+  ScrollX = 0;
+  ScrollY = 0;
+  // 2. Every die roll of the game comes from this one generator.
+  plat::Randomize();
+  // 3.
+  VictoryPointTarget = 16;
+  // 4. A missing caption file gives an empty caption.
+  CaptionLines.Clear();
+  if (auto path = plat::ResolveName("\\default.txt")) CaptionLines.LoadFromFile(*path);
+  SetCaption(CaptionLines.Text());
+  // 5. The work pictures; a missing title picture leaves the title blank.
+  MapBitmap = plat::TBitmap(2000, 2000);
+  MinimapBitmap = plat::TBitmap(500, 500);
+  ChipBitmap = plat::TBitmap(840, 60);
+  TitleBitmap = plat::TBitmap(1000, 1000);
+  LoadPictureFile(TitleBitmap, "\\image\\default.bmp");
+  EndingBitmap = plat::TBitmap(1580, 412);
+  TileBitmap = plat::TBitmap(61, 61);
+  UnitPictureBitmap = plat::TBitmap(60, 60);
+  MaskBitmap = plat::TBitmap(60, 60);
+  // 6. to 11.
+  InitialiseGameState();
+  // 12. Without a combat results table the game cannot run.
+  if (!LoadCRT("CRT.txt")) return;
+  // 13. The hex mask from the hex-shape picture of the window's design.
+  plat::DecodeBmp(GameResource("hexmask.bmp"), Image7);
+  BuildHexMask(Image7);
+  // 14.
+  Phase = phScenarioSelect;
+  startedUp_ = true;
+}
+
+void TForm1::FormDestroy() {
+  MapBitmap = plat::TBitmap();
+  MinimapBitmap = plat::TBitmap();
+  TileBitmap = plat::TBitmap();
+  UnitPictureBitmap = plat::TBitmap();
+  CRTLines.Clear();
+  EndingBitmap = plat::TBitmap();
+  ChipBitmap = plat::TBitmap();
+  TitleBitmap = plat::TBitmap();
+  CaptionLines.Clear();
+  // The music is stopped here once the player exists.
+}
+
+void TForm1::FormShow() {
+  Image3->EnsureCanvas();
+  Image3->Picture().CopyRect(plat::Rect(0, 0, 900, 900), TitleBitmap, plat::Rect(0, 0, 900, 900));
+  Image3->Invalidate();
+}

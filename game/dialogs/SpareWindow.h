@@ -1,0 +1,11 @@
+#pragma once
+// A two-button window of the design that the game creates and never shows.
+#include "platform/qt/Forms.h"
+
+class TForm8 : public plat::TForm {
+  Q_OBJECT
+public:
+  TForm8();
+};
+
+extern TForm8* Form8;

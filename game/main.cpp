@@ -1,0 +1,43 @@
+// The game program: the application object, its ten windows in order, and the message loop.
+#include <QApplication>
+
+#include "game/MainWindow.h"
+#include "game/battle/BattleWindow.h"
+#include "game/dialogs/AmountDialog.h"
+#include "game/dialogs/AmountDialog2.h"
+#include "game/dialogs/EndingWindow.h"
+#include "game/dialogs/NoticeDialog.h"
+#include "game/dialogs/SpareWindow.h"
+#include "game/dialogs/UnitWindow.h"
+#include "game/dialogs/VersionWindow.h"
+#include "game/dialogs/VictoryWindow.h"
+#include "platform/core/Text.h"
+#include "platform/qt/Application.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  plat::Application.Title = SJ("Corvane");
+  plat::Application.HelpFile = SJ("C:\\game\\Sorvale\\Brennmoor.chm");
+  app.setApplicationName(plat::ToQt(plat::Application.Title));
+
+  // The main window is created first: its start-up touches no other window.
+  auto* form1 = new TForm1();
+  if (!form1->StartedUp()) {
+    delete form1;
+    return 0;
+  }
+  new TForm2();
+  new TForm3();
+  new TForm4();
+  new TForm5();
+  new TForm6();
+  new TForm7();
+  new TForm8();
+  new TForm9();
+  new TForm10();
+
+  form1->show();
+  int rc = app.exec();
+  delete form1;
+  return rc;
+}

@@ -1,0 +1,9 @@
+#include "game/rules/GameUi.h"
+
+namespace {
+TGameUi g_silentUi;
+TGameUi* g_ui = &g_silentUi;
+}  // namespace
+
+TGameUi& GameUi() { return *g_ui; }
+void SetGameUi(TGameUi* ui) { g_ui = ui ? ui : &g_silentUi; }

@@ -1,0 +1,31 @@
+#pragma once
+// Queries of the live map: the hex under a view pixel, the city and the units on a hex, and
+// putting a unit on a hex.
+#include <cstdint>
+#include "game/Header.h"
+#include "game/core/HexGeometry.h"
+
+// A list of unit slots: Items[0 .. Count-1] in ascending slot order, every other entry -1.
+struct TUnitSlotList {
+  std::int32_t Count = 0;
+  std::int32_t Items[MaxUnitSlot + 1];
+};
+
+// The hex under view pixel (px, py), taking ScrollX and ScrollY into account; not clipped.
+void PixelToHex(int& column, int& row, int px, int py);
+// The same for a mouse position on the map view.
+void ScreenToHex(int px, int py, int& column, int& row);
+
+// The first city on the hex (1 .. NextCityIndex-1), else -1.
+int FindCityAt(int X, int Y);
+// Every unit of slots 0..140 on the map standing on the hex.
+void FindUnitsAt(int X, int Y, TUnitSlotList& list);
+// The same, only units of the given side.
+void FindSideUnitsAt(int X, int Y, int side, TUnitSlotList& list);
+// The same, only top-level units (Superior -1), of both sides.
+void FindCommandersAt(int X, int Y, TUnitSlotList& list);
+
+// Puts the unit on the hex; a change of hex ends its field fortification.
+void SetUnitPosition(int unit, int X, int Y);
+// As SetUnitPosition, but only for a unit that has a superior.
+void MoveSubordinateTo(int unit, int X, int Y);

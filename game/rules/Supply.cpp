@@ -1,0 +1,5 @@
+#include "game/rules/Supply.h"
+
+void ClearSupplyGrid() {
+  // Filled in with the supply rules.
+}

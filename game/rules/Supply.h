@@ -1,0 +1,5 @@
+#pragma once
+// Supply lines and attrition.
+#include "game/Header.h"
+
+void ClearSupplyGrid();

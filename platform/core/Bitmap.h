@@ -1,0 +1,90 @@
+#pragma once
+// 32-bit RGB pixel buffers with the GDI raster operations the programs use.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace plat {
+
+// A colour as 0x00RRGGBB (the layout of a Qt RGB32 pixel, alpha ignored).
+using TColor = std::uint32_t;
+constexpr TColor RGB(int r, int g, int b) {
+  return (TColor(r & 255) << 16) | (TColor(g & 255) << 8) | TColor(b & 255);
+}
+constexpr int GetR(TColor c) { return (c >> 16) & 255; }
+constexpr int GetG(TColor c) { return (c >> 8) & 255; }
+constexpr int GetB(TColor c) { return c & 255; }
+constexpr TColor clBlack = 0x000000, clWhite = 0xFFFFFF;
+
+// Rectangle with right and bottom exclusive, as GDI's.
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+};
+inline TRect Rect(int l, int t, int r, int b) { return TRect{l, t, r, b}; }
+
+enum class RasterOp {
+  SrcCopy,    // dest := source
+  SrcErase,   // dest := source AND NOT dest
+  SrcInvert,  // dest := source XOR dest
+  SrcAnd,     // dest := source AND dest
+  SrcPaint,   // dest := source OR dest
+};
+
+class TBitmap {
+public:
+  TBitmap() = default;
+  TBitmap(int width, int height, TColor fill = clWhite);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Resizes, keeping the pixels that still fit; new pixels are white.
+  void SetSize(int width, int height);
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+
+  // Out-of-range reads give black; out-of-range writes are ignored.
+  TColor Pixel(int x, int y) const;
+  void SetPixel(int x, int y, TColor c);
+  TColor* Scanline(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const TColor* Scanline(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  std::uint32_t* Bits() { return pixels_.data(); }
+  const std::uint32_t* Bits() const { return pixels_.data(); }
+
+  // Fills r (clipped to the bitmap), right and bottom exclusive.
+  void FillRect(const TRect& r, TColor c);
+
+  // Pen drawing as GDI does it: a line from the pen position to (x, y) without its end pixel.
+  TColor PenColor = clBlack;
+  void MoveTo(int x, int y) { penX_ = x; penY_ = y; }
+  void LineTo(int x, int y);
+
+  // Copies source rectangle src onto dest rectangle dst (same size; the copy uses the smaller of
+  // the two sizes), combining with op. Parts of either rectangle outside its bitmap are clipped.
+  void CopyRect(const TRect& dst, const TBitmap& source, const TRect& src, RasterOp op = RasterOp::SrcCopy);
+  // Draw at (x, y) the whole source.
+  void Draw(int x, int y, const TBitmap& source) {
+    CopyRect(Rect(x, y, x + source.Width(), y + source.Height()), source, Rect(0, 0, source.Width(), source.Height()));
+  }
+
+  // Loads a Windows bitmap file; the size follows the file. False (bitmap unchanged) on failure.
+  bool LoadFromFile(const std::filesystem::path& file);
+  // Writes a 24-bit Windows bitmap file.
+  bool SaveToFile(const std::filesystem::path& file) const;
+
+  // Bumped on every change through this interface, so views can tell when to refresh.
+  std::uint64_t Version() const { return version_; }
+  void Changed() { ++version_; }
+
+  bool operator==(const TBitmap& o) const {
+    return width_ == o.width_ && height_ == o.height_ && pixels_ == o.pixels_;
+  }
+
+private:
+  int width_ = 0, height_ = 0;
+  std::vector<TColor> pixels_;
+  int penX_ = 0, penY_ = 0;
+  std::uint64_t version_ = 0;
+};
+
+} // namespace plat

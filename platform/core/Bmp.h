@@ -1,0 +1,16 @@
+#pragma once
+// Windows bitmap file decoding and encoding.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+class TBitmap;
+
+// Decodes an uncompressed (or RLE) BMP of 1, 4, 8, 16, 24 or 32 bits, top-down or bottom-up.
+bool DecodeBmp(std::string_view bytes, TBitmap& out);
+// Encodes as an uncompressed bottom-up 24-bit BMP.
+std::vector<std::uint8_t> EncodeBmp24(const TBitmap& bmp);
+
+} // namespace plat

@@ -1,0 +1,218 @@
+#include "platform/qt/Controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/Application.h"
+#include "platform/qt/Fonts.h"
+
+namespace plat {
+
+QImage AsQImage(const TBitmap& bmp) {
+  return QImage(reinterpret_cast<const uchar*>(bmp.Bits()), bmp.Width(), bmp.Height(),
+                bmp.Width() * 4, QImage::Format_RGB32);
+}
+
+namespace {
+TMouseButton ButtonOf(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return TMouseButton::Right;
+  if (b == Qt::MiddleButton) return TMouseButton::Middle;
+  return TMouseButton::Left;
+}
+}  // namespace
+
+// ---- TPaintBox ----
+
+TPaintBox::TPaintBox(QWidget* parent, int left, int top, int width, int height)
+    : QWidget(parent), canvas_(width, height, clWhite) {
+  setGeometry(left, top, width, height);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::Invalidate() {
+  if (inPaint_) return;
+  selfUpdate_ = true;
+  update();
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  if (!selfUpdate_ && OnPaint) {
+    inPaint_ = true;
+    OnPaint();
+    inPaint_ = false;
+  }
+  selfUpdate_ = false;
+  QPainter p(this);
+  p.drawImage(0, 0, AsQImage(canvas_));
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) pressedLeft_ = true;
+  if (OnMouseDown) OnMouseDown(ButtonOf(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+  QPoint pt = e->position().toPoint();
+  if (OnMouseUp) OnMouseUp(ButtonOf(e->button()), pt.x(), pt.y());
+  if (e->button() == Qt::LeftButton && pressedLeft_) {
+    pressedLeft_ = false;
+    if (rect().contains(pt) && OnClick) OnClick();
+  }
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
+  if (OnMouseMove) OnMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
+}
+
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  // The second press of a double click starts no click of its own.
+  if (OnMouseDown) OnMouseDown(ButtonOf(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+}
+
+// ---- TImage ----
+
+TImage::TImage(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
+  setGeometry(left, top, width, height);
+}
+
+void TImage::EnsureCanvas() {
+  if (picture_.Width() < width() || picture_.Height() < height())
+    picture_.SetSize(std::max(picture_.Width(), width()), std::max(picture_.Height(), height()));
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!picture_.Empty()) p.drawImage(0, 0, AsQImage(picture_));
+}
+
+void TImage::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) pressedLeft_ = true;
+  if (OnMouseDown) OnMouseDown(ButtonOf(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e) {
+  QPoint pt = e->position().toPoint();
+  if (OnMouseUp) OnMouseUp(ButtonOf(e->button()), pt.x(), pt.y());
+  if (e->button() == Qt::LeftButton && pressedLeft_) {
+    pressedLeft_ = false;
+    if (rect().contains(pt) && OnClick) OnClick();
+  }
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* e) {
+  if (OnMouseMove) OnMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
+}
+
+// ---- TLabel ----
+
+TLabel::TLabel(QWidget* parent, int left, int top, const std::string& cp932Caption, int width, int height)
+    : QLabel(parent) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetCaption(cp932Caption);
+  move(left, top);
+  if (width >= 0) setFixedSize(width, height);
+  else { adjustSize(); resize(sizeHint().width(), height); }
+  widthFixed_ = width >= 0;
+}
+
+void TLabel::SetCaption(const std::string& cp932) {
+  caption_ = cp932;
+  QString t = ToQt(cp932);
+  t.replace("\r\n", "\n").replace('\r', '\n');
+  setText(t);
+  if (!widthFixed_) resize(sizeHint().width(), height());
+}
+
+void TLabel::SetRightAligned(int width) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setFixedSize(width, height());
+  widthFixed_ = true;
+}
+
+// ---- TPanel ----
+
+TPanel::TPanel(QWidget* parent, int left, int top, int width, int height) : QFrame(parent) {
+  setGeometry(left, top, width, height);
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  text_ = new QLabel(this);
+  text_->setGeometry(4, 0, width - 8, height);
+  text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TPanel::SetCaption(const std::string& cp932) {
+  caption_ = cp932;
+  text_->setText(ToQt(cp932));
+}
+
+// ---- TButton ----
+
+TButton::TButton(QWidget* parent, int left, int top, int width, int height, const std::string& cp932Caption)
+    : QPushButton(parent) {
+  setGeometry(left, top, width, height);
+  SetCaption(cp932Caption);
+  connect(this, &QPushButton::clicked, this, [this] { if (OnClick) OnClick(); });
+}
+
+void TButton::SetCaption(const std::string& cp932) { setText(ToQt(cp932)); }
+
+// ---- TScrollBar ----
+
+TScrollBar::TScrollBar(QWidget* parent, Qt::Orientation o, int left, int top, int width, int height)
+    : QScrollBar(o, parent) {
+  setGeometry(left, top, width, height);
+  connect(this, &QScrollBar::valueChanged, this, [this](int) { if (OnChange) OnChange(); });
+}
+
+void TScrollBar::SetParams(int min, int max, int smallChange, int largeChange) {
+  setRange(min, max);
+  setSingleStep(smallChange);
+  setPageStep(largeChange);
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyDown) OnKeyDown(event->key());
+  QScrollBar::keyPressEvent(event);
+}
+
+// ---- TListBox ----
+
+TListBox::TListBox(QWidget* parent, int left, int top, int width, int height, int rowHeight)
+    : QListWidget(parent), rowHeight_(rowHeight) {
+  setGeometry(left, top, width, height);
+  setUniformItemSizes(true);
+  connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { if (OnClick) OnClick(); });
+}
+
+void TListBox::AddItem(const std::string& cp932) {
+  auto* item = new QListWidgetItem(ToQt(cp932));
+  item->setData(Qt::UserRole, QByteArray(cp932.data(), static_cast<qsizetype>(cp932.size())));
+  item->setSizeHint(QSize(0, rowHeight_));
+  addItem(item);
+}
+
+std::string TListBox::ItemText(int row) const {
+  const QListWidgetItem* it = item(row);
+  if (!it) return {};
+  QByteArray b = it->data(Qt::UserRole).toByteArray();
+  return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+// ---- TTimer ----
+
+TTimer::TTimer(QObject* parent, int intervalMs) : QObject(parent) {
+  timer_.setInterval(intervalMs);
+  connect(&timer_, &QTimer::timeout, this, [this] { if (OnTimer) OnTimer(); });
+}
+
+void TTimer::SetInterval(int ms) { timer_.setInterval(ms); }
+
+void TTimer::SetEnabled(bool on) {
+  if (on) timer_.start();
+  else timer_.stop();
+}
+
+}  // namespace plat

@@ -1,0 +1,162 @@
+#pragma once
+// Controls of the programs' windows on Qt widgets. Every control is placed at a client position
+// and size; texts are CP932.
+#include <functional>
+#include <string>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <QFrame>
+#include <QImage>
+
+#include "platform/core/Bitmap.h"
+
+namespace plat {
+
+enum class TMouseButton { Left, Right, Middle };
+
+// Mouse callbacks shared by the picture controls: button, x, y in the control's pixels.
+struct TMouseEvents {
+  std::function<void(TMouseButton, int, int)> OnMouseDown;
+  std::function<void(TMouseButton, int, int)> OnMouseUp;
+  std::function<void(int, int)> OnMouseMove;
+  // A left press and release inside the control (a double click gives one click).
+  std::function<void()> OnClick;
+};
+
+// A surface that shows a picture kept in memory (Canvas). Writes to the canvas are shown after
+// Invalidate(); a paint that the window system asks for first calls OnPaint, so the picture can
+// be recomposed from the state.
+class TPaintBox : public QWidget, public TMouseEvents {
+  Q_OBJECT
+public:
+  TPaintBox(QWidget* parent, int left, int top, int width, int height);
+  TBitmap& Canvas() { return canvas_; }
+  // Shows the canvas as it is now.
+  void Invalidate();
+  std::function<void()> OnPaint;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+  TBitmap canvas_;
+  bool selfUpdate_ = false;
+  bool inPaint_ = false;
+  bool pressedLeft_ = false;
+};
+
+// A picture control: shows Picture at (0, 0), clipped to the control.
+class TImage : public QWidget, public TMouseEvents {
+  Q_OBJECT
+public:
+  TImage(QWidget* parent, int left, int top, int width, int height);
+  // The picture; its canvas is written directly. Call Invalidate() after writing.
+  TBitmap& Picture() { return picture_; }
+  void Invalidate() { update(); }
+  // Makes the picture at least the control's size (VCL gives an image a canvas of its size).
+  void EnsureCanvas();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+  TBitmap picture_;
+  bool pressedLeft_ = false;
+};
+
+// A text label (transparent background).
+class TLabel : public QLabel {
+  Q_OBJECT
+public:
+  TLabel(QWidget* parent, int left, int top, const std::string& cp932Caption = std::string(),
+         int width = -1, int height = 12);
+  void SetCaption(const std::string& cp932);
+  const std::string& Caption() const { return caption_; }
+  void SetRightAligned(int width);
+
+private:
+  std::string caption_;
+  bool widthFixed_ = false;
+};
+
+// A raised panel with a left-aligned caption.
+class TPanel : public QFrame {
+  Q_OBJECT
+public:
+  TPanel(QWidget* parent, int left, int top, int width, int height);
+  void SetCaption(const std::string& cp932);
+  const std::string& Caption() const { return caption_; }
+
+private:
+  QLabel* text_;
+  std::string caption_;
+};
+
+class TButton : public QPushButton {
+  Q_OBJECT
+public:
+  TButton(QWidget* parent, int left, int top, int width, int height, const std::string& cp932Caption);
+  void SetCaption(const std::string& cp932);
+  std::function<void()> OnClick;
+};
+
+// A scroll bar: OnChange after every change of Position; OnKeyDown before a key moves it.
+class TScrollBar : public QScrollBar {
+  Q_OBJECT
+public:
+  TScrollBar(QWidget* parent, Qt::Orientation o, int left, int top, int width, int height);
+  void SetParams(int min, int max, int smallChange, int largeChange);
+  int Position() const { return value(); }
+  void SetPosition(int p) { setValue(p); }
+  std::function<void()> OnChange;
+  std::function<void(int key)> OnKeyDown;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A list of text rows.
+class TListBox : public QListWidget {
+  Q_OBJECT
+public:
+  TListBox(QWidget* parent, int left, int top, int width, int height, int rowHeight = 12);
+  void Clear() { clear(); }
+  void AddItem(const std::string& cp932);
+  int ItemIndex() const { return currentRow(); }
+  std::string ItemText(int row) const;
+  std::function<void()> OnClick;
+
+private:
+  int rowHeight_;
+};
+
+// A timer on the user-interface thread.
+class TTimer : public QObject {
+  Q_OBJECT
+public:
+  explicit TTimer(QObject* parent = nullptr, int intervalMs = 1000);
+  void SetInterval(int ms);
+  int Interval() const { return timer_.interval(); }
+  void SetEnabled(bool on);
+  bool Enabled() const { return timer_.isActive(); }
+  std::function<void()> OnTimer;
+
+private:
+  QTimer timer_;
+};
+
+// Image of a bitmap for Qt painting (shares the pixels; valid while the bitmap is unchanged in size).
+QImage AsQImage(const TBitmap& bmp);
+
+}  // namespace plat
