@@ -1,0 +1,92 @@
+// The game's main window at start-up, offscreen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <QApplication>
+
+#include "game/Header.h"
+#include "game/MainWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication* App() {
+  static int argc = 1;
+  static char name[] = "startup_window_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return app;
+}
+
+class StartupWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    App();
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("corvane_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "image");
+    fs::current_path(dir_);
+    ResetGameStateForTests();
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  void WriteCRT() {
+    std::ofstream f(dir_ / "CRT.txt", std::ios::binary);
+    for (int l = 0; l < 6; ++l) f << "0 0 1 1 1 2 2 2 3 3 3 4 4 5\r\n";
+  }
+  fs::path old_, dir_;
+};
+
+TEST_F(StartupWindowTest, WaitsInPhaseZeroWithTheTitlePictureShown) {
+  WriteCRT();
+  std::ofstream(dir_ / "default.txt", std::ios::binary) << SJ("コルヴァーン戦記") << "\r\n";
+  plat::TBitmap title(1000, 1000, plat::RGB(10, 20, 30));
+  title.SetPixel(856, 560, plat::RGB(200, 100, 50));
+  ASSERT_TRUE(title.SaveToFile(dir_ / "image" / "Default.BMP")) << "found whatever the case";
+
+  TForm1 form;
+  ASSERT_TRUE(form.StartedUp());
+  EXPECT_EQ(Phase, phScenarioSelect);
+  EXPECT_EQ(PlayerSide, 0);
+  EXPECT_EQ(MovingUnit, 0);
+  EXPECT_EQ(SelectedUnit, 0);
+  EXPECT_EQ(form.Caption(), SJ("コルヴァーン戦記") + "\r\n");
+  EXPECT_EQ(form.windowTitle().toStdString(), "コルヴァーン戦記");
+  EXPECT_EQ(CombatResultsTable[13][6], 5);
+
+  form.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(form.Image3->isVisible());
+  const plat::TBitmap& shown = form.Image3->Picture();
+  EXPECT_EQ(shown.Pixel(0, 0), plat::RGB(10, 20, 30));
+  EXPECT_EQ(shown.Pixel(856, 560), plat::RGB(200, 100, 50));
+
+  // The hex mask comes from the window's own hex-shape picture.
+  int inside = 0;
+  for (auto& col : HexMask)
+    for (int v : col) inside += v;
+  EXPECT_EQ(inside, 2700);
+}
+
+TEST_F(StartupWindowTest, MissingCaptionAndTitleDoNotStopStartUp) {
+  WriteCRT();
+  TForm1 form;
+  EXPECT_TRUE(form.StartedUp());
+  EXPECT_EQ(form.Caption(), "");
+  form.show();
+  QApplication::processEvents();
+  EXPECT_EQ(form.Image3->Picture().Pixel(10, 10), plat::clWhite);
+}
+
+TEST_F(StartupWindowTest, NoCombatResultsTableEndsStartUp) {
+  TForm1 form;
+  EXPECT_FALSE(form.StartedUp());
+}
+
+}  // namespace
