@@ -1,0 +1,135 @@
+#include "platform/core/Bitmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/core/BlockFile.h"
+#include "platform/core/Bmp.h"
+
+namespace plat {
+
+namespace {
+
+constexpr TColor kColourBits = 0x00FFFFFF;
+
+template <typename Op>
+void CombineRows(TColor* dst, std::size_t dstStride, const TColor* src, std::size_t srcStride, int w, int h, Op op) {
+  for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride) {
+    TColor* d = dst;
+    const TColor* s = src;
+    for (int x = 0; x < w; ++x) d[x] = op(s[x], d[x]) & kColourBits;
+  }
+}
+
+} // namespace
+
+TBitmap::TBitmap(int width, int height, TColor fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, fill & kColourBits) {}
+
+void TBitmap::SetSize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == width_ && height == height_) return;
+  std::vector<TColor> next(static_cast<std::size_t>(width) * height, clWhite);
+  const int keepW = std::min(width, width_), keepH = std::min(height, height_);
+  for (int y = 0; y < keepH; ++y)
+    std::copy_n(pixels_.data() + static_cast<std::size_t>(y) * width_, keepW,
+                next.data() + static_cast<std::size_t>(y) * width);
+  pixels_ = std::move(next);
+  width_ = width;
+  height_ = height;
+  Changed();
+}
+
+TColor TBitmap::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return clBlack;
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void TBitmap::SetPixel(int x, int y, TColor c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::size_t>(y) * width_ + x] = c & kColourBits;
+  Changed();
+}
+
+void TBitmap::FillRect(const TRect& r, TColor c) {
+  const int l = std::max(r.Left, 0), t = std::max(r.Top, 0);
+  const int rr = std::min(r.Right, width_), b = std::min(r.Bottom, height_);
+  Changed();
+  if (l >= rr || t >= b) return;
+  c &= kColourBits;
+  for (int y = t; y < b; ++y) std::fill(Scanline(y) + l, Scanline(y) + rr, c);
+}
+
+void TBitmap::LineTo(int x, int y) {
+  // Bresenham from the pen position; the end point itself is not drawn.
+  long long cx = penX_, cy = penY_;
+  const long long dx = std::llabs(static_cast<long long>(x) - cx), dy = -std::llabs(static_cast<long long>(y) - cy);
+  const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
+  long long err = dx + dy;
+  const TColor c = PenColor & kColourBits;
+  while (cx != x || cy != y) {
+    if (cx >= 0 && cy >= 0 && cx < width_ && cy < height_) pixels_[static_cast<std::size_t>(cy) * width_ + cx] = c;
+    const long long e2 = 2 * err;
+    if (e2 >= dy) { err += dy; cx += sx; }
+    if (e2 <= dx) { err += dx; cy += sy; }
+  }
+  penX_ = x;
+  penY_ = y;
+  Changed();
+}
+
+void TBitmap::CopyRect(const TRect& dst, const TBitmap& source, const TRect& src, RasterOp op) {
+  Changed();
+  long long w = std::min<long long>(static_cast<long long>(dst.Right) - dst.Left, static_cast<long long>(src.Right) - src.Left);
+  long long h = std::min<long long>(static_cast<long long>(dst.Bottom) - dst.Top, static_cast<long long>(src.Bottom) - src.Top);
+  long long sx = src.Left, sy = src.Top, dx = dst.Left, dy = dst.Top;
+  // Clip so that only pixels inside both bitmaps take part, keeping source and dest aligned.
+  if (sx < 0) { dx -= sx; w += sx; sx = 0; }
+  if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+  if (dx < 0) { sx -= dx; w += dx; dx = 0; }
+  if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+  w = std::min({w, source.width_ - sx, width_ - dx});
+  h = std::min({h, source.height_ - sy, height_ - dy});
+  if (w <= 0 || h <= 0) return;
+
+  const TColor* s = source.pixels_.data() + sy * source.width_ + sx;
+  std::size_t srcStride = static_cast<std::size_t>(source.width_);
+  std::vector<TColor> copy;
+  if (&source == this) {
+    copy.resize(static_cast<std::size_t>(w) * h);
+    for (long long y = 0; y < h; ++y) std::copy_n(s + y * srcStride, w, copy.data() + y * w);
+    s = copy.data();
+    srcStride = static_cast<std::size_t>(w);
+  }
+  TColor* d = pixels_.data() + dy * width_ + dx;
+  const std::size_t dstStride = static_cast<std::size_t>(width_);
+  const int iw = static_cast<int>(w), ih = static_cast<int>(h);
+  switch (op) {
+    case RasterOp::SrcCopy: CombineRows(d, dstStride, s, srcStride, iw, ih, [](TColor a, TColor) { return a; }); break;
+    case RasterOp::SrcErase: CombineRows(d, dstStride, s, srcStride, iw, ih, [](TColor a, TColor b) { return a & ~b; }); break;
+    case RasterOp::SrcInvert: CombineRows(d, dstStride, s, srcStride, iw, ih, [](TColor a, TColor b) { return a ^ b; }); break;
+    case RasterOp::SrcAnd: CombineRows(d, dstStride, s, srcStride, iw, ih, [](TColor a, TColor b) { return a & b; }); break;
+    case RasterOp::SrcPaint: CombineRows(d, dstStride, s, srcStride, iw, ih, [](TColor a, TColor b) { return a | b; }); break;
+  }
+}
+
+bool TBitmap::LoadFromFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  return DecodeBmp(bytes, *this);
+}
+
+bool TBitmap::SaveToFile(const std::filesystem::path& file) const {
+  const std::vector<std::uint8_t> bytes = EncodeBmp24(*this);
+  return WriteBlockAtomic(file, bytes.data(), bytes.size());
+}
+
+} // namespace plat
