@@ -1,0 +1,1 @@
+corvane_test(move_execution_test move_execution_test.cpp LIBS kelvarn_rules)
