@@ -1,8 +1,8 @@
 #pragma once
-// The second amount dialog.
-#include "platform/qt/Forms.h"
+// The reinforcement-wait amount dialog (the behaviour is TAmountForm's).
+#include "game/dialogs/AmountDialog.h"
 
-class TForm9 : public plat::TForm {
+class TForm9 : public TAmountForm {
   Q_OBJECT
 public:
   TForm9();

@@ -6,4 +6,6 @@ TForm8::TForm8() {
   Form8 = this;
   SetClientSize(300, 150);
   SetCaption("Form8");
+  Button1 = new plat::TButton(Client(), 40, 100, 75, 25, "OK");
+  Button2 = new plat::TButton(Client(), 184, 100, 75, 25, "Cancel");
 }

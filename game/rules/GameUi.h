@@ -8,6 +8,32 @@ public:
   virtual ~TGameUi() = default;
   // Rebuilds the commander list of the unit panel.
   virtual void FillCommanderList() {}
+
+  // Modal message box: a notice with one button; a confirmation (true for OK); a choice between
+  // two buttons of the given captions (true for the first). Texts are CP932; a CR breaks a line.
+  virtual void ShowNotice(const std::string& /*caption*/, const std::string& /*text*/) {}
+  virtual bool AskConfirm(const std::string& /*caption*/, const std::string& /*text*/) { return false; }
+  virtual bool AskChoice(const std::string& /*caption*/, const std::string& /*text*/,
+                         const std::string& /*first*/, const std::string& /*second*/) {
+    return false;
+  }
+  // Modal amount dialog: the replenishment amount or the reinforcement-wait range. Starts at
+  // amount, offers 0..max (with halve the bar counts double units); true and amount set on OK.
+  enum class AmountDialog { Replenishment, ReinforcementWait };
+  virtual bool AskAmount(AmountDialog /*which*/, const std::string& /*caption*/, const std::string& /*text*/,
+                         int& /*amount*/, int /*max*/, bool /*halve*/) {
+    return false;
+  }
+  // The scenario file dialog of a new game: the chosen file, or empty when cancelled.
+  virtual std::string AskScenarioFile() { return {}; }
+  // Switches the main window from the title picture to the game display: the title picture
+  // hidden, the map view, the unit panel and the scroll bars shown (a new game or a load).
+  virtual void ShowGameDisplay() {}
+  // Closes the battle window.
+  virtual void CloseBattleWindow() {}
+  // Enables the unit window's order buttons of one phase set (the rest disabled).
+  enum class UnitButtons { Replenishment, Formation, Actions };
+  virtual void SetUnitWindowButtons(UnitButtons /*set*/) {}
 };
 
 // The installed implementation (a do-nothing one until SetGameUi is called).

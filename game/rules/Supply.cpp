@@ -3,3 +3,7 @@
 void ClearSupplyGrid() {
   // Filled in with the supply rules.
 }
+
+void ApplySupplyAttrition(int /*side*/) {
+  // Filled in with the supply rules.
+}

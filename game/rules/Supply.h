@@ -3,3 +3,6 @@
 #include "game/Header.h"
 
 void ClearSupplyGrid();
+
+// The side's units out of supply lose steps (supply rules to come).
+void ApplySupplyAttrition(int side);

@@ -1,0 +1,5 @@
+#include "game/rules/ComputerPhase.h"
+
+void RunComputerPhase() {
+  // Comes with the computer opponent.
+}

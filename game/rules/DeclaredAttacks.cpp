@@ -1,0 +1,5 @@
+#include "game/rules/DeclaredAttacks.h"
+
+void ResolveDeclaredBattles() {
+  // Comes with the battle rules.
+}

@@ -1,0 +1,1 @@
+corvane_test(dialogs_test dialogs_test.cpp LIBS kelvarn_windows)

@@ -1,0 +1,1 @@
+corvane_test(jpeg_test jpeg_test.cpp LIBS platform_core)
