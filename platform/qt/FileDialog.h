@@ -1,0 +1,20 @@
+#pragma once
+// The open-file dialog of the programs.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace plat {
+
+// A filter of the form "description|pattern|description|pattern..." (CP932, patterns separated
+// by ';') in Qt's form "description (patterns);;...".
+std::string QtFileFilter(const std::string& cp932Filter);
+
+// Shows the open dialog (the programs' own, not the desktop's), starting in the current
+// directory, with the filter's first entry chosen; patterns match whatever the case of the
+// names. The chosen file, or nothing when cancelled. The current directory stays as it was.
+std::optional<std::filesystem::path> ExecuteOpenDialog(QWidget* parent, const std::string& cp932Filter);
+
+}  // namespace plat

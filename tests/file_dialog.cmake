@@ -1,0 +1,1 @@
+corvane_test(file_dialog_test file_dialog_test.cpp LIBS platform_qt)

@@ -1,0 +1,110 @@
+// The open-file dialog offscreen: its filter, the case of the names it lists, the current
+// directory.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "platform/core/Text.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/FileDialog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication* App() {
+  static int argc = 1;
+  static char name[] = "file_dialog_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return app;
+}
+
+TEST(FileFilterTest, VclFiltersBecomeQtFilters) {
+  EXPECT_EQ(plat::QtFileFilter(SJ("マップファイル(*.dat)|*.dat")), SJ("マップファイル(*.dat)"));
+  EXPECT_EQ(plat::QtFileFilter("Bitmap|*.bmp;*.dib|All|*.*"), "Bitmap (*.bmp *.dib);;All (*.*)");
+}
+
+class FileDialogTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    App();
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("corvane_dialog_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const char* name : {"a.dat", "B.DAT", "c.Dat", "d.txt"}) std::ofstream(dir_ / name) << "x";
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  static QFileDialog* OpenDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) return d;
+    return nullptr;
+  }
+  // The names the dialog lists once its folder has been read.
+  static QStringList Listed(QFileDialog* d) {
+    auto* model = d->findChild<QFileSystemModel*>();
+    if (!model) return {};
+    const QModelIndex folder = model->index(d->directory().absolutePath());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      if (model->rowCount(folder) >= 3) break;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    QStringList names;
+    for (int r = 0; r < model->rowCount(folder); ++r) names << model->index(r, 0, folder).data().toString();
+    names.sort();
+    return names;
+  }
+  // Whatever a check inside the dialog does, the dialog closes: a failed check must not hang.
+  static void InDialog(std::function<void(QFileDialog*)> act) {
+    QTimer::singleShot(0, [act] {
+      QFileDialog* d = OpenDialog();
+      if (!d) ADD_FAILURE() << "no open dialog";
+      else act(d);
+      if (d && d->isVisible()) d->reject();
+    });
+  }
+  fs::path old_, dir_;
+};
+
+TEST_F(FileDialogTest, StartsHereListsDatFilesOfEitherCaseAndKeepsTheCurrentDirectory) {
+  QStringList listed;
+  QString startedIn;
+  InDialog([&](QFileDialog* d) {
+    startedIn = d->directory().absolutePath();
+    listed = Listed(d);
+    // The name typed into the dialog's name field.
+    auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText("B.DAT");
+    static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, as the Open button does
+  });
+  auto chosen = plat::ExecuteOpenDialog(nullptr, SJ("マップファイル(*.dat)|*.dat"));
+  EXPECT_EQ(startedIn.toStdString(), dir_.string());
+  EXPECT_EQ(listed, (QStringList{"B.DAT", "a.dat", "c.Dat"}));
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, dir_ / "B.DAT");
+  EXPECT_EQ(fs::current_path(), dir_);
+}
+
+TEST_F(FileDialogTest, CancelChoosesNothing) {
+  InDialog([](QFileDialog* d) { d->reject(); });
+  EXPECT_FALSE(plat::ExecuteOpenDialog(nullptr, SJ("マップファイル(*.dat)|*.dat")).has_value());
+}
+
+}  // namespace
