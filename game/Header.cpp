@@ -49,6 +49,13 @@ std::int32_t SavedPhase;
 TScenarioRecord ScenarioBuffer;
 
 std::int32_t ScrollX, ScrollY;
+TPoint MinimapFrame;
+std::uint8_t RedrawOnScroll;
+std::uint8_t ReachHighlight;
+TPoint MouseHex;
+std::uint8_t ShowMoveCost;
+std::int32_t CommanderList[MaxUnitSlot + 1];
+std::int32_t CommanderListCount;
 
 plat::TImageList ImageList1(60, 60);
 plat::TImageList ImageList3(60, 60);
@@ -143,6 +150,12 @@ void ResetGameStateForTests() {
   SavedPhase = 0;
   std::memset(&ScenarioBuffer, 0, sizeof ScenarioBuffer);
   ScrollX = ScrollY = 0;
+  MinimapFrame = {0, 0};
+  RedrawOnScroll = ReachHighlight = 0;
+  MouseHex = {0, 0};
+  ShowMoveCost = 0;
+  std::memset(CommanderList, 0, sizeof CommanderList);
+  CommanderListCount = 0;
   SideNames[0] = plat::EncodeCP932("Mord方");
   SideNames[1] = plat::EncodeCP932("Tarn方");
 }

@@ -98,7 +98,16 @@ extern std::int32_t SavedPhase;
 extern TScenarioRecord ScenarioBuffer;
 
 // View state shared by the map view, the status line and the move animation.
-extern std::int32_t ScrollX, ScrollY;
+extern std::int32_t ScrollX, ScrollY;  // map pixel at the view's top-left corner
+extern TPoint MinimapFrame;             // top-left corner of the view frame on the overview map
+extern std::uint8_t RedrawOnScroll;     // a scroll-bar change redraws the map
+extern std::uint8_t ReachHighlight;     // a movement range is shown
+extern TPoint MouseHex;                 // the hex under the mouse, which a map click acts on
+extern std::uint8_t ShowMoveCost;       // the status line shows the move cost to the hovered hex
+
+// The commander list of the unit panel: the unit slot of each row.
+extern std::int32_t CommanderList[MaxUnitSlot + 1];
+extern std::int32_t CommanderListCount;
 
 // Pictures of the main window's design that the rules read or fill: the unit icons (rebuilt on
 // every load), the river and road overlays, the chip strip and the hex-shape picture.

@@ -27,14 +27,20 @@ TForm1::TForm1() {
   SetCaption("Form1");
   move(58, 105);
 
+  CreateMapView();
+  CreateUnitPanel();
+  // The title picture lies over the view and the panel.
   Image3 = new plat::TImage(Client(), 0, 24, 857, 561);
+  Image3->raise();
 
   OnShow = [this] { FormShow(); };
+  SetGameUi(this);
   FormCreate();
 }
 
 TForm1::~TForm1() {
   if (startedUp_) FormDestroy();
+  if (&GameUi() == static_cast<TGameUi*>(this)) SetGameUi(nullptr);
   if (Form1 == this) Form1 = nullptr;
 }
 

@@ -1,10 +1,18 @@
 #pragma once
 // The game's main window: the map view, the overview map, the status line and the unit panel,
-// the menus, and the start-up of the game state.
+// the menus, and the start-up of the game state. It is the rules' display (TGameUi).
+//
+// Its methods are spread over the units of its parts:
+//   MainWindow.cpp  construction, start-up and shutdown
+//   MapView.cpp     the map view, the overview map, the scroll bars and the title picture
+//   UnitPanel.cpp   the status line, the unit panel and the commander list
+#include "game/core/Records.h"
+#include "game/rules/GameUi.h"
+#include "platform/core/Bitmap.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Forms.h"
 
-class TForm1 : public plat::TForm {
+class TForm1 : public plat::TForm, public TGameUi {
   Q_OBJECT
 public:
   TForm1();
@@ -14,17 +22,81 @@ public:
   // program then ends without showing the window.
   bool StartedUp() const { return startedUp_; }
 
+  // ---- Start-up and shutdown (MainWindow.cpp) ----
+
   // Start-up of the game state, in order.
   void FormCreate();
   // Releases the work pictures and lists and stops the music.
   void FormDestroy();
   // Copies the title picture onto Image3.
   void FormShow();
+  void FormResize() {}
 
-  // The title picture over the view and the unit panel until a game starts.
-  plat::TImage* Image3 = nullptr;
+  // ---- Map view (MapView.cpp) ----
+
+  plat::TPaintBox* PaintBox1 = nullptr;    // the map view, 585 x 505
+  plat::TImage* Image2 = nullptr;          // the overview map
+  plat::TImage* Image3 = nullptr;          // the title picture over the view and the panel until a game starts
+  plat::TScrollBar* ScrollBar1 = nullptr;  // horizontal: ScrollX
+  plat::TScrollBar* ScrollBar2 = nullptr;  // vertical: ScrollY
+
+  // The hex under the mouse as last stored by a mouse event, and the hex that carries the outline.
+  TPoint HoverHex{0, 0};
+  TPoint PrevHoverHex{0, 0};
+
+  // Composes the map around the view and every unit stack, shows the view, redraws the overview.
+  void RedrawMap() override;
+  // Composes the cells and stacks around hex (X, Y) again and shows that part of the view.
+  void RedrawAroundHex(int X, int Y) override;
+  // Draws the outline of hex (X, Y) on the view (not on MapBitmap).
+  void DrawHexOutline(int X, int Y, plat::TColor colour);
+  // Composes the overview map and shows it.
+  void DrawMinimap() override;
+  // Hides and disables the title picture (a game has started).
+  void HideTitlePicture();
+  // Moves the scroll bars; their change handlers store the positions in ScrollX and ScrollY.
+  void SetScrollBarPositions(int horizontal, int vertical) override;
+
+  void PaintBox1Paint();
+  void PaintBox1MouseMove(int x, int y);
+  void PaintBox1MouseUp(plat::TMouseButton button, int x, int y);
+  void ScrollBar1Change();
+  void ScrollBar2Change();
+  void ScrollBar1KeyDown(int key);
+  void ScrollBar2KeyDown(int key);
+  void Image2MouseDown(plat::TMouseButton button, int x, int y);
+
+  // ---- Status line and unit panel (UnitPanel.cpp) ----
+
+  plat::TPanel* Panel1 = nullptr;      // the status line
+  plat::TListBox* ListBox1 = nullptr;  // the commander list
+  plat::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+               *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
+               *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr,
+               *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
+               *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr,
+               *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr,
+               *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr,
+               *Label36 = nullptr, *Label37 = nullptr, *Label38 = nullptr;
+
+  // Rebuilds the status line's text (phase 0 keeps it).
+  void UpdateStatusLine() override;
+  // Fills the unit panel's value labels from unit slot unit.
+  void ShowUnitStatus(int unit);
+  // Rebuilds the commander list from the corps on the map and shows its first row's unit.
+  void FillCommanderList() override;
+  // Shows the clicked row's unit and moves the view to it.
+  void ListBox1Click();
+  // The game layout: makes the unit panel's labels, the commander list and both scroll bars
+  // visible and enabled (they stay hidden and disabled until a game starts).
+  void ShowUnitPanelAndScrollBars();
+  // The whole switch from the title picture to the game: the layout above, the title picture
+  // hidden and the map view shown and enabled.
+  void ShowGameDisplay() override;
 
 private:
+  void CreateMapView();
+  void CreateUnitPanel();
   bool startedUp_ = false;
 };
 

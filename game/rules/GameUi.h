@@ -6,8 +6,18 @@
 class TGameUi {
 public:
   virtual ~TGameUi() = default;
-  // Rebuilds the commander list of the unit panel.
+  // Rebuilds the commander list of the unit panel and shows its first row's unit.
   virtual void FillCommanderList() {}
+  // Rebuilds the status line's text.
+  virtual void UpdateStatusLine() {}
+
+  // Map display.
+  virtual void RedrawMap() {}
+  virtual void RedrawAroundHex(int /*x*/, int /*y*/) {}
+  // Redraws the overview map with its view frame at MinimapFrame.
+  virtual void DrawMinimap() {}
+  // Moves the scroll bars to these positions (their change handlers store them in ScrollX/ScrollY).
+  virtual void SetScrollBarPositions(int /*horizontal*/, int /*vertical*/) {}
 
   // Modal message box: a notice with one button; a confirmation (true for OK); a choice between
   // two buttons of the given captions (true for the first). Texts are CP932; a CR breaks a line.

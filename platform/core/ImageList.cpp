@@ -19,6 +19,16 @@ int TImageList::AddMasked(const TBitmap& picture, TColor key) {
   images_.push_back(TopLeftPart(picture, width_, height_, key));
   masked_.push_back(true);
   keys_.push_back(key);
+  const TBitmap& image = images_.back();
+  std::vector<TRowSpan> rows(static_cast<std::size_t>(image.Height()));
+  for (int y = 0; y < image.Height(); ++y) {
+    const TColor* p = image.Scanline(y);
+    int first = 0, last = image.Width();
+    while (first < last && (p[first] & 0x00FFFFFF) == key) ++first;
+    while (last > first && (p[last - 1] & 0x00FFFFFF) == key) --last;
+    rows[static_cast<std::size_t>(y)] = {first, last};
+  }
+  spans_.push_back(std::move(rows));
   return Count() - 1;
 }
 
@@ -26,6 +36,7 @@ int TImageList::Add(const TBitmap& picture) {
   images_.push_back(TopLeftPart(picture, width_, height_, clWhite));
   masked_.push_back(false);
   keys_.push_back(0);
+  spans_.emplace_back();
   return Count() - 1;
 }
 
@@ -47,10 +58,13 @@ void TImageList::Draw(TBitmap& dest, int x, int y, int index) const {
   const long long x1 = std::min<long long>(image->Width(), static_cast<long long>(dest.Width()) - x);
   const long long y1 = std::min<long long>(image->Height(), static_cast<long long>(dest.Height()) - y);
   dest.Changed();
+  const std::vector<TRowSpan>& spans = spans_[static_cast<std::size_t>(index)];
   for (long long sy = y0; sy < y1; ++sy) {
     const TColor* s = image->Scanline(static_cast<int>(sy));
     TColor* d = dest.Scanline(static_cast<int>(sy + y));
-    for (long long sx = x0; sx < x1; ++sx)
+    const TRowSpan& span = spans[static_cast<std::size_t>(sy)];
+    const long long from = std::max<long long>(x0, span.First), to = std::min<long long>(x1, span.Last);
+    for (long long sx = from; sx < to; ++sx)
       if ((s[sx] & 0x00FFFFFF) != key) d[sx + x] = s[sx] & 0x00FFFFFF;
   }
 }

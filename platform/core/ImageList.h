@@ -11,7 +11,7 @@ public:
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Count() const { return static_cast<int>(images_.size()); }
-  void Clear() { images_.clear(); masked_.clear(); keys_.clear(); }
+  void Clear() { images_.clear(); masked_.clear(); keys_.clear(); spans_.clear(); }
 
   // Appends the top-left Width x Height part of the picture; pixels of the key colour are
   // transparent when drawn. Returns the new index.
@@ -28,6 +28,12 @@ private:
   std::vector<TBitmap> images_;
   std::vector<bool> masked_;
   std::vector<TColor> keys_;
+  // Per masked image and row, the columns First .. Last-1 that hold every opaque pixel of the
+  // row (none when First == Last), so that drawing skips the transparent margins.
+  struct TRowSpan {
+    int First = 0, Last = 0;
+  };
+  std::vector<std::vector<TRowSpan>> spans_;
 };
 
 } // namespace plat

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/qt/Application.h"
@@ -31,21 +32,33 @@ TPaintBox::TPaintBox(QWidget* parent, int left, int top, int width, int height)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPaintBox::Invalidate() {
-  if (inPaint_) return;
-  selfUpdate_ = true;
-  update();
+void TPaintBox::Invalidate() { Invalidate(Rect(0, 0, width(), height())); }
+
+void TPaintBox::Invalidate(const TRect& r) {
+  if (inPaint_ || !isVisible()) return;
+  const QRect area = QRect(r.Left, r.Top, r.Width(), r.Height()).intersected(rect());
+  if (area.isEmpty()) return;
+  ownPaint_ = true;
+  repaint(area);
+  ownPaint_ = false;
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
-  if (!selfUpdate_ && OnPaint) {
+void TPaintBox::paintEvent(QPaintEvent* event) {
+  const bool own = ownPaint_ || pendingOwnPaint_;
+  pendingOwnPaint_ = false;
+  if (!own && OnPaint) {
     inPaint_ = true;
     OnPaint();
     inPaint_ = false;
+    // The recomposed picture may differ outside the area asked for: show the rest as well.
+    if (event->rect() != rect()) {
+      pendingOwnPaint_ = true;
+      update();
+    }
   }
-  selfUpdate_ = false;
   QPainter p(this);
-  p.drawImage(0, 0, AsQImage(canvas_));
+  const QRect area = event->rect();
+  p.drawImage(area, AsQImage(canvas_), area);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* e) {
@@ -82,9 +95,10 @@ void TImage::EnsureCanvas() {
     picture_.SetSize(std::max(picture_.Width(), width()), std::max(picture_.Height(), height()));
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  if (!picture_.Empty()) p.drawImage(0, 0, AsQImage(picture_));
+  const QRect area = event->rect().intersected(QRect(0, 0, picture_.Width(), picture_.Height()));
+  if (!area.isEmpty()) p.drawImage(area, AsQImage(picture_), area);
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {
@@ -164,6 +178,8 @@ void TButton::SetCaption(const std::string& cp932) { setText(ToQt(cp932)); }
 TScrollBar::TScrollBar(QWidget* parent, Qt::Orientation o, int left, int top, int width, int height)
     : QScrollBar(o, parent) {
   setGeometry(left, top, width, height);
+  // Like a windowed scroll bar it takes the focus when clicked, so its keys reach it.
+  setFocusPolicy(Qt::StrongFocus);
   connect(this, &QScrollBar::valueChanged, this, [this](int) { if (OnChange) OnChange(); });
 }
 
@@ -175,7 +191,20 @@ void TScrollBar::SetParams(int min, int max, int smallChange, int largeChange) {
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
   if (OnKeyDown) OnKeyDown(event->key());
-  QScrollBar::keyPressEvent(event);
+  // The keys of a windowed scroll bar, in both orientations: arrows by the small step, the page
+  // keys by the large step, Home and End to the ends.
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: setValue(value() - singleStep()); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: setValue(value() + singleStep()); break;
+    case Qt::Key_PageUp: setValue(value() - pageStep()); break;
+    case Qt::Key_PageDown: setValue(value() + pageStep()); break;
+    case Qt::Key_Home: setValue(minimum()); break;
+    case Qt::Key_End: setValue(maximum()); break;
+    default: QScrollBar::keyPressEvent(event); return;
+  }
+  event->accept();
 }
 
 // ---- TListBox ----

@@ -27,16 +27,19 @@ struct TMouseEvents {
   std::function<void()> OnClick;
 };
 
-// A surface that shows a picture kept in memory (Canvas). Writes to the canvas are shown after
-// Invalidate(); a paint that the window system asks for first calls OnPaint, so the picture can
-// be recomposed from the state.
+// A surface that shows a picture kept in memory (Canvas). Handlers write to the canvas at any
+// time and call Invalidate, which puts the canvas on the screen at once; a paint that the window
+// system asks for (the surface shown or uncovered) first calls OnPaint, so the picture is
+// recomposed from the state.
 class TPaintBox : public QWidget, public TMouseEvents {
   Q_OBJECT
 public:
   TPaintBox(QWidget* parent, int left, int top, int width, int height);
   TBitmap& Canvas() { return canvas_; }
-  // Shows the canvas as it is now.
+  // Shows the canvas as it is now (nothing while the surface is hidden: it recomposes when shown).
   void Invalidate();
+  // The same for the part r of the canvas.
+  void Invalidate(const TRect& r);
   std::function<void()> OnPaint;
 
 protected:
@@ -48,7 +51,8 @@ protected:
 
 private:
   TBitmap canvas_;
-  bool selfUpdate_ = false;
+  bool ownPaint_ = false;       // the paint under way shows the canvas only
+  bool pendingOwnPaint_ = false;
   bool inPaint_ = false;
   bool pressedLeft_ = false;
 };
@@ -61,6 +65,8 @@ public:
   // The picture; its canvas is written directly. Call Invalidate() after writing.
   TBitmap& Picture() { return picture_; }
   void Invalidate() { update(); }
+  // Shows the part r of the picture again.
+  void Invalidate(const TRect& r) { update(QRect(r.Left, r.Top, r.Width(), r.Height())); }
   // Makes the picture at least the control's size (VCL gives an image a canvas of its size).
   void EnsureCanvas();
 

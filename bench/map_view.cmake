@@ -1,0 +1,1 @@
+corvane_bench(map_view_bench map_view_bench.cpp LIBS kelvarn_windows)
