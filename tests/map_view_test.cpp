@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "game/Header.h"
 #include "game/MainWindow.h"
@@ -256,7 +257,25 @@ TEST_F(MapViewTest, SampleIsDrawnWithCityChipRoadRiverAndUnitIconWhereTheyBelong
   EXPECT_EQ(form_->ListBox1->count(), CommanderListCount);
   EXPECT_EQ(form_->Label10->Caption(), Units[CommanderList[0]].CommanderName.Str());
 
-  if (const char* png = std::getenv("CORVANE_SCREENSHOT")) form_->grab().save(png);
+  // For looking at: CORVANE_SCREENSHOT=<file>.png saves the window, and beside it the window with
+  // the movement range of the first corps shown and a hex outlined.
+  if (const char* png = std::getenv("CORVANE_SCREENSHOT")) {
+    form_->grab().save(png);
+    const TUnitRecord& corps = Units[CommanderList[0]];
+    for (int x = 0; x < MapSize; ++x)
+      for (int y = 0; y < MapSize; ++y) NotReachable[x][y] = HexDistance({x, y}, {corps.X, corps.Y}) <= 3 ? 0 : 1;
+    ReachHighlight = 1;
+    form_->RedrawMap();
+    int px, py;
+    HexToPixel(corps.X + 1, corps.Y, px, py);
+    form_->PaintBox1MouseMove(px - ScrollX + 30, py - ScrollY + 30);
+    // Rendering repaints the view from the state, and the outline lives on the canvas only.
+    const QImage view = plat::AsQImage(form_->PaintBox1->Canvas()).copy();
+    QImage window(form_->size(), QImage::Format_RGB32);
+    form_->render(&window);
+    QPainter(&window).drawImage(form_->PaintBox1->pos() + form_->Client()->pos(), view);
+    window.save(QString::fromStdString(std::string(png) + "-range.png"));
+  }
 }
 
 TEST_F(MapViewTest, HoverOutlinesTheHexAndRestoresTheOldSquareWhenTheHexChanges) {
@@ -377,7 +396,7 @@ TEST_F(MapViewTest, MinimapClickMovesFrameViewAndBarsWithinTheBarsRange) {
 
 TEST_F(MapViewTest, CommanderListShowsTheCorpsAndAClickMovesTheViewToIt) {
   StartSample();
-  ASSERT_GE(CommanderListCount, 2);
+  ASSERT_GE(CommanderListCount, 3);
   for (int r = 0; r < CommanderListCount; ++r) {
     const TUnitRecord& u = Units[CommanderList[r]];
     EXPECT_EQ(form_->ListBox1->ItemText(r), u.ArmyName.Str() + " " + u.CommanderName.Str());
@@ -396,6 +415,11 @@ TEST_F(MapViewTest, CommanderListShowsTheCorpsAndAClickMovesTheViewToIt) {
   EXPECT_EQ(MinimapFrame.X, std::max((u.X - 4) * 8, 0));
   EXPECT_EQ(form_->ScrollBar1->Position(), ScrollX);
   EXPECT_EQ(form_->ScrollBar2->Position(), ScrollY);
+
+  // A key that moves the selection shows that row's corps as well.
+  SendKey(form_->ListBox1, Qt::Key_Down);
+  ASSERT_EQ(form_->ListBox1->ItemIndex(), 2);
+  EXPECT_EQ(form_->Label10->Caption(), Units[CommanderList[2]].CommanderName.Str());
 
   // Without a corps on the map the list empties and the panel keeps showing entry 0's slot.
   const int kept = CommanderList[0];

@@ -223,6 +223,12 @@ void TListBox::AddItem(const std::string& cp932) {
   addItem(item);
 }
 
+void TListBox::keyPressEvent(QKeyEvent* event) {
+  const int before = currentRow();
+  QListWidget::keyPressEvent(event);
+  if (currentRow() != before && currentRow() >= 0 && OnClick) OnClick();
+}
+
 std::string TListBox::ItemText(int row) const {
   const QListWidgetItem* it = item(row);
   if (!it) return {};

@@ -141,7 +141,11 @@ public:
   void AddItem(const std::string& cp932);
   int ItemIndex() const { return currentRow(); }
   std::string ItemText(int row) const;
+  // A click on a row, or a key that moves the selection to another row.
   std::function<void()> OnClick;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   int rowHeight_;
