@@ -29,17 +29,23 @@ TForm1::TForm1() {
 
   CreateMapView();
   CreateUnitPanel();
+  CreateMoveAnimation();
   // The title picture lies over the view and the panel.
   Image3 = new plat::TImage(Client(), 0, 24, 857, 561);
   Image3->raise();
 
+  CreateMenus();
+  CreateMusic();
+
   OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
   SetGameUi(this);
   FormCreate();
 }
 
 TForm1::~TForm1() {
   if (startedUp_) FormDestroy();
+  ReleaseMusic();
   if (&GameUi() == static_cast<TGameUi*>(this)) SetGameUi(nullptr);
   if (Form1 == this) Form1 = nullptr;
 }
@@ -90,7 +96,7 @@ void TForm1::FormDestroy() {
   ChipBitmap = plat::TBitmap();
   TitleBitmap = plat::TBitmap();
   CaptionLines.Clear();
-  // The music is stopped here once the player exists.
+  ReleaseMusic();
 }
 
 void TForm1::FormShow() {

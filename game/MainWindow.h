@@ -6,11 +6,23 @@
 //   MainWindow.cpp  construction, start-up and shutdown
 //   MapView.cpp     the map view, the overview map, the scroll bars and the title picture
 //   UnitPanel.cpp   the status line, the unit panel and the commander list
+//   MainMenu.cpp    the menus, the file commands, the music and the dialogs the rules ask through
+//   MoveAnimation.cpp  the timer that plays a unit's move one hex per tick
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "game/core/Records.h"
 #include "game/rules/GameUi.h"
 #include "platform/core/Bitmap.h"
+#include "platform/core/MediaPlayer.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Forms.h"
+
+class QAction;
+class QMenu;
 
 class TForm1 : public plat::TForm, public TGameUi {
   Q_OBJECT
@@ -94,9 +106,68 @@ public:
   // hidden and the map view shown and enabled.
   void ShowGameDisplay() override;
 
+  // ---- Move animation (MoveAnimation.cpp) ----
+
+  // Steps the move animation, one hex per tick, while a move is played.
+  plat::TTimer* Timer1 = nullptr;
+  void Timer1Timer();
+  // Enables Timer1 and waits in a nested loop until the animation has ended.
+  void RunMoveAnimation() override;
+  void CloseMainWindow() override;
+
+  // ---- Menus, file commands, music and the dialogs (MainMenu.cpp) ----
+
+  // The menu bar: ファイル (新規, セーブ and ロード with five slots each, 終了), フェイズ終了,
+  // バージョン, 勝利条件 and the greyed 補給線確認; the map's popup menu.
+  QMenu *K3 = nullptr, *N2 = nullptr, *N3 = nullptr, *N7 = nullptr;
+  QAction *K5 = nullptr, *N11 = nullptr, *N21 = nullptr, *N31 = nullptr, *N41 = nullptr, *N51 = nullptr,
+          *N12 = nullptr, *N22 = nullptr, *N32 = nullptr, *N42 = nullptr, *N52 = nullptr, *Exit2 = nullptr,
+          *N1 = nullptr, *Help1 = nullptr, *N6 = nullptr, *N8 = nullptr, *N9 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction *N4 = nullptr, *N5 = nullptr;
+  // The scenario file dialog of 新規: the chosen file or nothing (tests put their own here).
+  std::function<std::optional<std::filesystem::path>()> OpenDialog1;
+  // The music player (hidden) and the timer that repeats the piece.
+  std::unique_ptr<plat::TMediaPlayer> MPlayer;
+  plat::TTimer* Timer2 = nullptr;
+
+  void K5Click();
+  void N11Click();
+  void N21Click();
+  void N31Click();
+  void N41Click();
+  void N51Click();
+  void N12Click();
+  void N22Click();
+  void N32Click();
+  void N42Click();
+  void N52Click();
+  void Exit2Click();
+  void N1Click();
+  void Help1Click();
+  void N6Click();
+  // The window closes: the loops of a move and of the computer's phase end.
+  void FormClose();
+  void PlayMusic(const std::string& name);
+  void StopMusic();
+  void Timer2Timer();
+
+  void ShowNotice(const std::string& caption, const std::string& text) override;
+  bool AskConfirm(const std::string& caption, const std::string& text) override;
+  bool AskChoice(const std::string& caption, const std::string& text, const std::string& first,
+                 const std::string& second) override;
+  bool AskAmount(AmountDialog which, const std::string& caption, const std::string& text, int& amount, int max,
+                 bool halve) override;
+  std::string AskScenarioFile() override;
+  void CloseBattleWindow() override;
+
 private:
+  void CreateMenus();
+  void CreateMusic();
+  void ReleaseMusic();
   void CreateMapView();
   void CreateUnitPanel();
+  void CreateMoveAnimation();
   bool startedUp_ = false;
 };
 

@@ -19,6 +19,12 @@ public:
   // Moves the scroll bars to these positions (their change handlers store them in ScrollX/ScrollY).
   virtual void SetScrollBarPositions(int /*horizontal*/, int /*vertical*/) {}
 
+  // Move animation: plays the animation that ExecuteMove prepared, one AnimationStep per
+  // tick, and returns when it has ended. Without a window the steps run at once.
+  virtual void RunMoveAnimation();
+  // Closes the main window (which ends the program).
+  virtual void CloseMainWindow() {}
+
   // Modal message box: a notice with one button; a confirmation (true for OK); a choice between
   // two buttons of the given captions (true for the first). Texts are CP932; a CR breaks a line.
   virtual void ShowNotice(const std::string& /*caption*/, const std::string& /*text*/) {}

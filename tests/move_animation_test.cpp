@@ -1,0 +1,81 @@
+// The main window's timer plays a move one hex per tick inside a nested loop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <QApplication>
+#include <QTimer>
+
+#include "game/Header.h"
+#include "game/MainWindow.h"
+#include "game/rules/MoveExecution.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MoveAnimationTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "move_animation_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+  }
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / "corvane_move_animation";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream f(dir_ / "CRT.txt", std::ios::binary);
+    for (int l = 0; l < 6; ++l) f << "0 0 1 1 1 2 2 2 3 3 3 4 4 5\r\n";
+    f.close();
+    fs::current_path(dir_);
+    ResetGameStateForTests();
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  TUnitRecord& Place(int x, int y, const std::string& path) {
+    TUnitRecord& u = Units[1];
+    u.OnMap = 1;
+    u.X = static_cast<std::uint8_t>(x);
+    u.Y = static_cast<std::uint8_t>(y);
+    u.Path.Assign(path);
+    return u;
+  }
+  fs::path old_, dir_;
+};
+
+TEST_F(MoveAnimationTest, TimerPlaysThePathAndTheMoveWaitsForIt) {
+  TForm1 form;
+  ASSERT_TRUE(form.StartedUp());
+  form.show();
+  TUnitRecord& u = Place(10, 10, "2223");
+  int ticksSeen = 0;
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] { ticksSeen = AnimPos; });
+  probe.start(1);
+  ExecuteMove(u, 1, 0, 0);
+  EXPECT_EQ(u.X, 13);
+  EXPECT_EQ(u.Y, 11);
+  EXPECT_EQ(u.Facing, 3);
+  EXPECT_FALSE(form.Timer1->Enabled());
+  EXPECT_GE(ticksSeen, 2) << "events ran while the move waited";
+}
+
+TEST_F(MoveAnimationTest, ClosingTheWindowStopsTheMove) {
+  TForm1 form;
+  ASSERT_TRUE(form.StartedUp());
+  form.show();
+  TUnitRecord& u = Place(0, 10, std::string(25, '2'));
+  QTimer::singleShot(50, [] { Closing = 1; });
+  ExecuteMove(u, 1, 0, 0);
+  EXPECT_LT(u.X, 25) << "stopped before the end of the path";
+  EXPECT_GT(u.X, 0);
+  EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
