@@ -3,6 +3,7 @@
 // game and the editor.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include "game/core/Records.h"
 
 struct TScenarioRecord {
@@ -44,3 +45,129 @@ struct TScenarioRecord {
   ShortString<255> ChipPictureName;
   std::uint8_t ReservedTail[4];
 };
+
+static_assert(sizeof(TScenarioRecord) == 144576);
+static_assert(std::is_trivially_copyable_v<TScenarioRecord> && std::is_standard_layout_v<TScenarioRecord>);
+static_assert(offsetof(TScenarioRecord, ObjectiveHex) == 0x00000);
+static_assert(offsetof(TScenarioRecord, Units) == 0x00008);
+static_assert(offsetof(TScenarioRecord, ReplacementPoints) == 0x13F7C);
+static_assert(offsetof(TScenarioRecord, NextCityIndex) == 0x13F88);
+static_assert(offsetof(TScenarioRecord, ActiveSide) == 0x13F8C);
+static_assert(offsetof(TScenarioRecord, PlayerSide) == 0x13F90);
+static_assert(offsetof(TScenarioRecord, ComputerSide) == 0x13F94);
+static_assert(offsetof(TScenarioRecord, Turn) == 0x13F98);
+static_assert(offsetof(TScenarioRecord, Reserved1) == 0x13F9C);
+static_assert(offsetof(TScenarioRecord, Phase) == 0x13FA0);
+static_assert(offsetof(TScenarioRecord, AirStatus) == 0x13FA4);
+static_assert(offsetof(TScenarioRecord, Reserved2) == 0x13FA8);
+static_assert(offsetof(TScenarioRecord, Reserved3) == 0x13FAC);
+static_assert(offsetof(TScenarioRecord, VictoryPoints) == 0x13FB0);
+static_assert(offsetof(TScenarioRecord, ReservedBeforeAirSupport) == 0x13FB4);
+static_assert(offsetof(TScenarioRecord, AirSupportFactor) == 0x13FB8);
+static_assert(offsetof(TScenarioRecord, Cities) == 0x13FC0);
+static_assert(offsetof(TScenarioRecord, HexMap) == 0x14FB0);
+static_assert(offsetof(TScenarioRecord, StartTurn) == 0x20680);
+static_assert(offsetof(TScenarioRecord, LastTurn) == 0x20684);
+static_assert(offsetof(TScenarioRecord, VictoryPointTarget) == 0x20688);
+static_assert(offsetof(TScenarioRecord, FrontLine) == 0x2068C);
+static_assert(offsetof(TScenarioRecord, OutOfSupplyLoss) == 0x20690);
+static_assert(offsetof(TScenarioRecord, ReservedBeforeRatio) == 0x20694);
+static_assert(offsetof(TScenarioRecord, CounterOffensiveRatio) == 0x20698);
+static_assert(offsetof(TScenarioRecord, StartUnitCount1) == 0x206A0);
+static_assert(offsetof(TScenarioRecord, StartUnitCount0) == 0x206A4);
+static_assert(offsetof(TScenarioRecord, SupplyIgnoreTurns) == 0x206A8);
+static_assert(offsetof(TScenarioRecord, SupplySource1) == 0x206AC);
+static_assert(offsetof(TScenarioRecord, SupplySource0) == 0x206B4);
+static_assert(offsetof(TScenarioRecord, EndingPictureName) == 0x206BC);
+static_assert(offsetof(TScenarioRecord, SideName0) == 0x207BC);
+static_assert(offsetof(TScenarioRecord, SideName1) == 0x208BC);
+static_assert(offsetof(TScenarioRecord, EndingTexts0) == 0x209BC);
+static_assert(offsetof(TScenarioRecord, EndingTexts1) == 0x21EBC);
+static_assert(offsetof(TScenarioRecord, ChipPictureName) == 0x233BC);
+static_assert(offsetof(TScenarioRecord, ReservedTail) == 0x234BC);
+// Unit slot n lies at 8 + 580 n, city n at 0x13FC0 + 80 n, hex (X, Y) at 0x14FB0 + 1560 X + 52 Y.
+static_assert(offsetof(TScenarioRecord, Units) + 140 * sizeof(TUnitRecord) == 8 + 580 * 140);
+static_assert(offsetof(TScenarioRecord, HexMap) + sizeof(THexCell[MapSize]) * 29 == 131176);
+static_assert(offsetof(TScenarioRecord, HexMap) + sizeof(THexCell) * 29 == 87444);
+
+// The previous version of the file: the layout above from ObjectiveHex to SupplySource0, then
+// four reserved bytes; no picture names, side names or ending texts.
+struct TPrevScenarioRecord {
+  TPoint ObjectiveHex;
+  TUnitRecord Units[MaxUnitSlot + 1];
+  std::int32_t ReplacementPoints[3];
+  std::int32_t NextCityIndex;
+  std::int32_t ActiveSide;
+  std::int32_t PlayerSide;
+  std::int32_t ComputerSide;
+  std::int32_t Turn;
+  std::int32_t Reserved1;
+  std::int32_t Phase;
+  std::int32_t AirStatus;
+  std::int32_t Reserved2;
+  std::int32_t Reserved3;
+  std::int32_t VictoryPoints;
+  std::uint8_t ReservedBeforeAirSupport[4];
+  double AirSupportFactor;
+  TCityRecord Cities[CityStoreSize];
+  THexCell HexMap[MapSize][MapSize];
+  std::int32_t StartTurn;
+  std::int32_t LastTurn;
+  std::int32_t VictoryPointTarget;
+  std::int32_t FrontLine;
+  std::int32_t OutOfSupplyLoss;
+  std::uint8_t ReservedBeforeRatio[4];
+  double CounterOffensiveRatio;
+  std::int32_t StartUnitCount1;
+  std::int32_t StartUnitCount0;
+  std::int32_t SupplyIgnoreTurns;
+  TPoint SupplySource1;
+  TPoint SupplySource0;
+  std::uint8_t ReservedTail[4];
+};
+
+static_assert(sizeof(TPrevScenarioRecord) == 132800);
+static_assert(std::is_trivially_copyable_v<TPrevScenarioRecord> && std::is_standard_layout_v<TPrevScenarioRecord>);
+// Every field of the older layout lies where the current one has it.
+#define CORVANE_SAME_OFFSET(field) \
+  static_assert(offsetof(TPrevScenarioRecord, field) == offsetof(TScenarioRecord, field))
+CORVANE_SAME_OFFSET(ObjectiveHex);
+CORVANE_SAME_OFFSET(Units);
+CORVANE_SAME_OFFSET(ReplacementPoints);
+CORVANE_SAME_OFFSET(NextCityIndex);
+CORVANE_SAME_OFFSET(ActiveSide);
+CORVANE_SAME_OFFSET(PlayerSide);
+CORVANE_SAME_OFFSET(ComputerSide);
+CORVANE_SAME_OFFSET(Turn);
+CORVANE_SAME_OFFSET(Reserved1);
+CORVANE_SAME_OFFSET(Phase);
+CORVANE_SAME_OFFSET(AirStatus);
+CORVANE_SAME_OFFSET(Reserved2);
+CORVANE_SAME_OFFSET(Reserved3);
+CORVANE_SAME_OFFSET(VictoryPoints);
+CORVANE_SAME_OFFSET(ReservedBeforeAirSupport);
+CORVANE_SAME_OFFSET(AirSupportFactor);
+CORVANE_SAME_OFFSET(Cities);
+CORVANE_SAME_OFFSET(HexMap);
+CORVANE_SAME_OFFSET(StartTurn);
+CORVANE_SAME_OFFSET(LastTurn);
+CORVANE_SAME_OFFSET(VictoryPointTarget);
+CORVANE_SAME_OFFSET(FrontLine);
+CORVANE_SAME_OFFSET(OutOfSupplyLoss);
+CORVANE_SAME_OFFSET(ReservedBeforeRatio);
+CORVANE_SAME_OFFSET(CounterOffensiveRatio);
+CORVANE_SAME_OFFSET(StartUnitCount1);
+CORVANE_SAME_OFFSET(StartUnitCount0);
+CORVANE_SAME_OFFSET(SupplyIgnoreTurns);
+CORVANE_SAME_OFFSET(SupplySource1);
+CORVANE_SAME_OFFSET(SupplySource0);
+#undef CORVANE_SAME_OFFSET
+static_assert(offsetof(TPrevScenarioRecord, ReservedTail) == 132796);
+
+// Whether every value that the programs use as an array index lies inside its array: the city
+// count, terrain codes, the hexes of cities and of units that are or will be on the map, command
+// links and counts, ranks, sides, the air status and the length bytes of the short
+// strings. A record that fails is refused whole. Unit slot 0 is not looked at (no load uses it).
+bool ValidateScenario(const TScenarioRecord& record);
+// The same for the previous version's record (the fields it has).
+bool ValidateScenario(const TPrevScenarioRecord& record);

@@ -1,0 +1,14 @@
+#pragma once
+// The scenario record and the live state: a save gathers the state into ScenarioBuffer, a new
+// game or a load spreads ScenarioBuffer over it.
+#include "game/Header.h"
+
+// Copies the live state into the fields of ScenarioBuffer that the game writes; every other byte
+// of the buffer (the fields the game only reads, reserved bytes, string tails) stays as it is.
+void PackScenario();
+
+// Copies ScenarioBuffer into the live state, loads the scenario's pictures, rebuilds the unit
+// icons in ImageList1 and refills the commander list. Refuses (false, nothing changed: neither
+// the live state, the pictures nor ScenarioBuffer) a record that ValidateScenario rejects or one
+// naming a picture that cannot be loaded.
+bool UnpackScenario();

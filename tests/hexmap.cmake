@@ -1,0 +1,1 @@
+corvane_test(hex_geometry_test hex_geometry_test.cpp LIBS kelvarn_rules)

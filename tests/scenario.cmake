@@ -1,0 +1,7 @@
+corvane_test(scenario_io_test scenario_io_test.cpp LIBS kelvarn_rules)
+
+# The committed sample scenario is what make_scenario builds today.
+add_test(NAME sample_scenario_is_current
+         COMMAND sh -c "\"$1\" \"$2\" && cmp \"$2\" \"$3\"" sh
+                 $<TARGET_FILE:make_scenario> ${CMAKE_CURRENT_BINARY_DIR}/shirasagi.dat
+                 ${CMAKE_SOURCE_DIR}/data/shirasagi.dat)

@@ -1,0 +1,590 @@
+// The scenario record: its layout, the game's pack and unpack, refused records and the sample
+// scenario in data/.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/Header.h"
+#include "game/core/HexGeometry.h"
+#include "game/core/ScenarioRecord.h"
+#include "game/rules/GameUi.h"
+#include "game/rules/ScenarioIO.h"
+#include "game/rules/Startup.h"
+#include "platform/core/BlockFile.h"
+#include "platform/core/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr plat::TColor kKey = plat::RGB(255, 0, 255);
+constexpr plat::TColor kInk = plat::RGB(10, 20, 200);
+
+// A picture whose top-left pixel is its key colour and whose centre is ink.
+plat::TBitmap UnitPicture(plat::TColor key, plat::TColor ink) {
+  plat::TBitmap b(60, 60, key);
+  b.FillRect(plat::Rect(20, 20, 40, 40), ink);
+  return b;
+}
+
+template <class T>
+std::vector<unsigned char> Bytes(const T& v) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&v);
+  return std::vector<unsigned char>(p, p + sizeof v);
+}
+
+// Everything an unpack may change, as bytes and pictures.
+struct TLiveSnapshot {
+  std::vector<unsigned char> units, cities, map, texts, buffer;
+  std::vector<std::int64_t> scalars;
+  std::string side0, side1;
+  int icons;
+  plat::TBitmap mask, ending, chips, strip, unitPicture;
+
+  static TLiveSnapshot Take() {
+    TLiveSnapshot s;
+    s.units = Bytes(Units);
+    s.cities = Bytes(Cities);
+    s.map = Bytes(HexMap);
+    s.texts = Bytes(EndingTexts);
+    s.buffer = Bytes(ScenarioBuffer);
+    s.scalars = {ActiveSide, PlayerSide, NextCityIndex, SupplyIgnoreTurns, SupplySource[0].X, SupplySource[0].Y,
+                 SupplySource[1].X, SupplySource[1].Y, ComputerSide, Turn, Reserved1, Phase, AirStatus, Reserved2,
+                 Reserved3, VictoryPoints, OutOfSupplyLoss, StartTurn, LastTurn, VictoryPointTarget, ObjectiveHex.X,
+                 ObjectiveHex.Y, FrontLine, StartUnitCount[0], StartUnitCount[1], ReplacementPoints[0],
+                 ReplacementPoints[1], ReplacementPoints[2]};
+    std::int64_t bits = 0;
+    std::memcpy(&bits, &AirSupportFactor, 8);
+    s.scalars.push_back(bits);
+    std::memcpy(&bits, &CounterOffensiveRatio, 8);
+    s.scalars.push_back(bits);
+    s.side0 = SideNames[0];
+    s.side1 = SideNames[1];
+    s.icons = ImageList1.Count();
+    s.mask = MaskBitmap;
+    s.ending = EndingBitmap;
+    s.chips = ChipBitmap;
+    s.strip = Image6;
+    s.unitPicture = UnitPictureBitmap;
+    return s;
+  }
+  bool operator==(const TLiveSnapshot& o) const {
+    return units == o.units && cities == o.cities && map == o.map && texts == o.texts && buffer == o.buffer &&
+           scalars == o.scalars && side0 == o.side0 && side1 == o.side1 && icons == o.icons && mask == o.mask &&
+           ending == o.ending && chips == o.chips && strip == o.strip && unitPicture == o.unitPicture;
+  }
+};
+
+class CountingUi : public TGameUi {
+public:
+  void FillCommanderList() override { ++fills; }
+  int fills = 0;
+};
+
+// A record of a recognisable byte pattern everywhere, with just the values that the checks look
+// at set into their ranges; units 1..3 use pictures and form a small command.
+std::unique_ptr<TScenarioRecord> PatternRecord() {
+  auto r = std::make_unique<TScenarioRecord>();
+  auto* bytes = reinterpret_cast<unsigned char*>(r.get());
+  for (std::size_t i = 0; i < sizeof *r; ++i) bytes[i] = static_cast<unsigned char>((i * 37 + (i >> 9)) ^ 0x5A);
+  r->NextCityIndex = 4;
+  r->ActiveSide = 1;
+  r->PlayerSide = 1;
+  r->ComputerSide = 0;
+  r->AirStatus = 2;
+  for (int x = 0; x < MapSize; ++x)
+    for (int y = 0; y < MapSize; ++y) r->HexMap[x][y].Terrain = (x + 2 * y) % 14;
+  for (int i = 0; i < CityStoreSize; ++i) {
+    r->Cities[i].Name.Length = static_cast<std::uint8_t>(i % 21);
+    if (i < r->NextCityIndex) {
+      r->Cities[i].X = i;
+      r->Cities[i].Y = 29 - i;
+      r->Cities[i].Side = i & 1;
+    }
+  }
+  for (int n = 1; n <= MaxUnitSlot; ++n) {
+    TUnitRecord& u = r->Units[n];
+    u.OnMap = 0;
+    u.ArrivalTurn = -1;  // an empty slot: its position is never used
+    u.SubordinateCount = 0;
+    u.Superior = -1;
+    u.Rank = n % 3;
+    u.Side = static_cast<std::uint8_t>(n & 1);
+    u.ArmyName.Length = static_cast<std::uint8_t>(n % 41);
+    u.CommanderName.Length = static_cast<std::uint8_t>((n * 7) % 41);
+    u.Path.Length = static_cast<std::uint8_t>(n % 101);
+    u.ReadyPicture.Length = 0;
+    u.MovedPicture.Length = 0;
+  }
+  TUnitRecord& a = r->Units[1];
+  a.OnMap = 1;
+  a.X = 3;
+  a.Y = 4;
+  a.Superior = 3;
+  a.ReadyPicture.Assign("\\image\\units\\a.bmp");
+  a.MovedPicture.Assign("\\IMAGE\\units\\B.bmp");  // names match case-insensitively
+  TUnitRecord& b = r->Units[2];
+  b.ArrivalTurn = 5;
+  b.X = 29;
+  b.Y = 0;
+  b.Superior = 3;
+  b.ReadyPicture.Assign(SJ("\\image\\表.bmp"));  // 表 is 95 5C: its trail byte is no separator
+  b.MovedIcon = 4321;
+  TUnitRecord& c = r->Units[3];
+  c.OnMap = 1;
+  c.X = 3;
+  c.Y = 4;
+  c.SubordinateCount = 2;
+  c.Subordinates[0] = 1;
+  c.Subordinates[1] = 2;
+  c.Rank = 2;
+  c.MovedPicture.Assign("\\image\\units\\b.bmp");
+  r->SideName0.Assign(SJ("白鷺軍"));
+  r->SideName1.Assign(SJ("赤鴉軍"));
+  r->EndingTexts0[0].Assign(SJ("守り抜いた。"));
+  r->EndingTexts1[20].Assign(SJ("攻め落とした。"));
+  r->EndingPictureName.Assign("\\image\\ending.bmp");
+  r->ChipPictureName.Assign("\\image\\chips.bmp");
+  return r;
+}
+
+class ScenarioIOTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("corvane_scenario_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "image" / "units");
+    fs::current_path(dir_);
+    ResetGameStateForTests();
+    InitialiseGameState();
+    ImageList1.Clear();
+    MaskBitmap = plat::TBitmap();
+    EndingBitmap = plat::TBitmap(1580, 412);
+    ChipBitmap = plat::TBitmap(840, 60);
+    Image6 = plat::TBitmap(840, 60);
+    UnitPictureBitmap = plat::TBitmap(60, 60);
+
+    plat::TBitmap mask(60, 60, plat::clWhite);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 60; ++x)
+        if (IsHexMaskPixel(x, y)) mask.SetPixel(x, y, plat::clBlack);
+    ASSERT_TRUE(mask.SaveToFile(dir_ / "image" / "mask.bmp"));
+    ASSERT_TRUE(UnitPicture(kKey, kInk).SaveToFile(dir_ / "image" / "units" / "a.bmp"));
+    ASSERT_TRUE(UnitPicture(plat::RGB(0, 255, 0), plat::RGB(200, 0, 0)).SaveToFile(dir_ / "image" / "units" / "b.bmp"));
+    ASSERT_TRUE(UnitPicture(plat::RGB(1, 2, 3), plat::RGB(4, 5, 6)).SaveToFile(dir_ / "image" / "表.bmp"));
+    chips_ = plat::TBitmap(840, 60, plat::RGB(30, 140, 60));
+    chips_.FillRect(plat::Rect(60, 0, 120, 60), plat::RGB(200, 180, 40));
+    ASSERT_TRUE(chips_.SaveToFile(dir_ / "image" / "chips.bmp"));
+    ending_ = plat::TBitmap(1580, 412, plat::RGB(90, 90, 160));
+    ASSERT_TRUE(ending_.SaveToFile(dir_ / "image" / "ending.bmp"));
+    SetGameUi(&ui_);
+  }
+  void TearDown() override {
+    SetGameUi(nullptr);
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+    ResetGameStateForTests();
+    ImageList1.Clear();
+  }
+
+  fs::path old_, dir_;
+  plat::TBitmap chips_, ending_;
+  CountingUi ui_;
+};
+
+TEST(ScenarioLayoutTest, CellsLieWhereTheFileHasThem) {
+  const auto* base = reinterpret_cast<const char*>(&ScenarioBuffer);
+  EXPECT_EQ(reinterpret_cast<const char*>(&ScenarioBuffer.HexMap[29][0]) - base, 131176);
+  EXPECT_EQ(reinterpret_cast<const char*>(&ScenarioBuffer.HexMap[0][29]) - base, 87444);
+  EXPECT_EQ(reinterpret_cast<const char*>(&ScenarioBuffer.Units[7]) - base, 8 + 580 * 7);
+  EXPECT_EQ(reinterpret_cast<const char*>(&ScenarioBuffer.Cities[3]) - base, 0x13FC0 + 80 * 3);
+  EXPECT_EQ(reinterpret_cast<const char*>(&ScenarioBuffer.EndingTexts0[5]) - base, 0x209BC + 256 * 5);
+}
+
+TEST_F(ScenarioIOTest, UnpackThenPackWritesTheLiveValuesAndCarriesEverythingElse) {
+  const auto file = PatternRecord();
+  ScenarioBuffer = *file;
+  // State the load must not touch, or must replace.
+  Units[0].Morale = 1234;
+  std::memset(&EndingTexts[0][0], 0xEE, sizeof EndingTexts[0][0]);
+  ImageList1.Add(UnitPicture(kKey, kInk));  // an icon of an earlier load
+
+  ASSERT_TRUE(UnpackScenario());
+  EXPECT_EQ(ui_.fills, 1);
+  EXPECT_EQ(Units[0].Morale, 1234);
+  for (int n = 1; n <= MaxUnitSlot; ++n) {
+    TUnitRecord expected = file->Units[n];
+    expected.ReadyIcon = Units[n].ReadyIcon;
+    expected.MovedIcon = Units[n].MovedIcon;
+    ASSERT_EQ(Bytes(Units[n]), Bytes(expected)) << "slot " << n;
+  }
+  EXPECT_EQ(Units[1].ReadyIcon, 0);
+  EXPECT_EQ(Units[1].MovedIcon, 1);
+  EXPECT_EQ(Units[2].ReadyIcon, 2);
+  EXPECT_EQ(Units[2].MovedIcon, 4321);  // no moved picture: the stored index stays
+  EXPECT_EQ(Units[3].ReadyIcon, file->Units[3].ReadyIcon);
+  EXPECT_EQ(Units[3].MovedIcon, 3);
+  EXPECT_EQ(ImageList1.Count(), 4);  // emptied first
+  EXPECT_EQ(Bytes(Cities), Bytes(file->Cities));
+  EXPECT_EQ(Bytes(HexMap), Bytes(file->HexMap));
+  EXPECT_EQ(SupplyIgnoreTurns, file->SupplyIgnoreTurns);
+  EXPECT_EQ(SupplySource[0].X, file->SupplySource0.X);
+  EXPECT_EQ(SupplySource[1].Y, file->SupplySource1.Y);
+  EXPECT_EQ(StartUnitCount[0], file->StartUnitCount0);
+  EXPECT_EQ(StartUnitCount[1], file->StartUnitCount1);
+  EXPECT_EQ(SideNames[0], SJ("白鷺軍"));
+  EXPECT_EQ(SideNames[1], SJ("赤鴉軍"));
+  // Ending lines: the length byte and the text; the live string's tail keeps its old bytes.
+  EXPECT_EQ(EndingTexts[0][0].Str(), SJ("守り抜いた。"));
+  EXPECT_EQ(static_cast<unsigned char>(EndingTexts[0][0].Chars[254]), 0xEE);
+  EXPECT_EQ(EndingTexts[1][20].Str(), SJ("攻め落とした。"));
+  EXPECT_EQ(EndingTexts[1][5].Str(), file->EndingTexts1[5].Str());
+  EXPECT_EQ(ChipBitmap, chips_);
+  EXPECT_EQ(Image6, chips_);
+  EXPECT_EQ(EndingBitmap, ending_);
+  EXPECT_EQ(MaskBitmap.Width(), 60);
+  EXPECT_EQ(ScenarioBuffer.Turn, file->Turn);
+
+  // Play changes the live state, including values that the pack must not write.
+  Turn = 7;
+  Phase = phMoveUnitSelect;
+  VictoryPoints = -2;
+  AirSupportFactor = 1.5;
+  CounterOffensiveRatio = 0.7;
+  ObjectiveHex = {9, 8};
+  ReplacementPoints[2] = 50;
+  Units[0].Steps = 3;
+  Units[1].Steps = 1;
+  Units[140].OnMap = 1;
+  Cities[2].Morale = 3;
+  HexMap[3][4].Terrain = 2;
+  SupplyIgnoreTurns = 77;
+  SupplySource[1] = {1, 1};
+  StartUnitCount[0] = 99;
+  SideNames[0] = "x";
+  EndingTexts[1][3].Assign("zz");
+
+  PackScenario();
+
+  auto expected = std::make_unique<TScenarioRecord>(*file);
+  std::memcpy(expected->Units, Units, sizeof expected->Units);
+  std::memcpy(expected->Cities, Cities, sizeof expected->Cities);
+  std::memcpy(expected->HexMap, HexMap, sizeof expected->HexMap);
+  std::memcpy(expected->ReplacementPoints, ReplacementPoints, sizeof expected->ReplacementPoints);
+  expected->ActiveSide = ActiveSide;
+  expected->PlayerSide = PlayerSide;
+  expected->NextCityIndex = NextCityIndex;
+  expected->ComputerSide = ComputerSide;
+  expected->AirSupportFactor = AirSupportFactor;
+  expected->Turn = Turn;
+  expected->Reserved1 = Reserved1;
+  expected->Phase = Phase;
+  expected->AirStatus = AirStatus;
+  expected->Reserved2 = Reserved2;
+  expected->Reserved3 = Reserved3;
+  expected->VictoryPoints = VictoryPoints;
+  expected->OutOfSupplyLoss = OutOfSupplyLoss;
+  expected->CounterOffensiveRatio = CounterOffensiveRatio;
+  expected->StartTurn = StartTurn;
+  expected->LastTurn = LastTurn;
+  expected->VictoryPointTarget = VictoryPointTarget;
+  expected->ObjectiveHex = ObjectiveHex;
+  expected->FrontLine = FrontLine;
+
+  const auto packed = Bytes(ScenarioBuffer);
+  const auto wanted = Bytes(*expected);
+  for (std::size_t i = 0; i < packed.size(); ++i)
+    ASSERT_EQ(packed[i], wanted[i]) << "first difference at offset " << i;
+  EXPECT_EQ(ScenarioBuffer.Turn, 7);
+  EXPECT_EQ(ScenarioBuffer.Units[0].Steps, 3);
+}
+
+TEST_F(ScenarioIOTest, IconsUseTheTopLeftPixelAsTransparentColour) {
+  ScenarioBuffer = *PatternRecord();
+  ASSERT_TRUE(UnpackScenario());
+  plat::TBitmap canvas(60, 60, plat::clWhite);
+  ImageList1.Draw(canvas, 0, 0, Units[1].ReadyIcon);
+  EXPECT_EQ(canvas.Pixel(0, 0), plat::clWhite);
+  EXPECT_EQ(canvas.Pixel(5, 50), plat::clWhite);
+  EXPECT_EQ(canvas.Pixel(30, 30), kInk);
+}
+
+TEST_F(ScenarioIOTest, EmptyPictureNamesLoadNothing) {
+  auto file = PatternRecord();
+  for (int n = 1; n <= MaxUnitSlot; ++n) {
+    file->Units[n].ReadyPicture.Length = 0;
+    file->Units[n].MovedPicture.Length = 0;
+  }
+  file->EndingPictureName.Length = 0;
+  file->ChipPictureName.Length = 0;
+  ScenarioBuffer = *file;
+  ImageList1.Add(UnitPicture(kKey, kInk));
+  const plat::TBitmap ending = EndingBitmap, chips = ChipBitmap, strip = Image6;
+
+  ASSERT_TRUE(UnpackScenario());
+  EXPECT_EQ(ImageList1.Count(), 0);
+  EXPECT_EQ(Units[1].ReadyIcon, file->Units[1].ReadyIcon);
+  EXPECT_EQ(Units[1].MovedIcon, file->Units[1].MovedIcon);
+  EXPECT_EQ(EndingBitmap, ending);
+  EXPECT_EQ(ChipBitmap, chips);
+  EXPECT_EQ(Image6, strip);
+}
+
+TEST_F(ScenarioIOTest, ValidityRules) {
+  struct Case {
+    const char* what;
+    std::function<void(TScenarioRecord&)> change;
+    bool valid;
+  };
+  const std::vector<Case> cases = {
+      {"NextCityIndex 0", [](auto& r) { r.NextCityIndex = 0; }, false},
+      {"NextCityIndex 52", [](auto& r) { r.NextCityIndex = 52; }, false},
+      {"NextCityIndex 1", [](auto& r) { r.NextCityIndex = 1; }, true},
+      {"NextCityIndex 51", [](auto& r) {
+         r.NextCityIndex = 51;
+         for (auto& c : r.Cities) c.X = c.Y = c.Side = 0;
+       }, true},
+      {"terrain 14", [](auto& r) { r.HexMap[29][29].Terrain = 14; }, false},
+      {"terrain -1", [](auto& r) { r.HexMap[0][0].Terrain = -1; }, false},
+      {"city at column 30", [](auto& r) { r.Cities[3].X = 30; }, false},
+      {"city at row -1", [](auto& r) { r.Cities[1].Y = -1; }, false},
+      {"city of side 2", [](auto& r) { r.Cities[2].Side = 2; }, false},
+      {"unused city off the map", [](auto& r) { r.Cities[4].X = 500; r.Cities[4].Side = 9; }, true},
+      {"unit on the map at column 30", [](auto& r) { r.Units[1].X = 30; }, false},
+      {"arriving unit at row 30", [](auto& r) { r.Units[2].Y = 30; }, false},
+      {"empty slot anywhere", [](auto& r) { r.Units[50].X = 255; r.Units[50].Y = 200; }, true},
+      {"22 subordinates", [](auto& r) { r.Units[3].SubordinateCount = 22; }, false},
+      {"-1 subordinates", [](auto& r) { r.Units[9].SubordinateCount = -1; }, false},
+      {"21 subordinates", [](auto& r) {
+         r.Units[3].SubordinateCount = 21;
+         for (int k = 0; k < 21; ++k) r.Units[3].Subordinates[k] = 140 - k;
+       }, true},
+      {"subordinate slot 0", [](auto& r) { r.Units[3].Subordinates[1] = 0; }, false},
+      {"subordinate slot 141", [](auto& r) { r.Units[3].Subordinates[0] = 141; }, false},
+      {"unused subordinate entry", [](auto& r) { r.Units[3].Subordinates[2] = 9999; }, true},
+      {"superior -2", [](auto& r) { r.Units[4].Superior = -2; }, false},
+      {"superior 141", [](auto& r) { r.Units[4].Superior = 141; }, false},
+      {"superior 140", [](auto& r) { r.Units[4].Superior = 140; }, true},
+      {"rank 3", [](auto& r) { r.Units[5].Rank = 3; }, false},
+      {"rank -1", [](auto& r) { r.Units[5].Rank = -1; }, false},
+      {"unit of side 2", [](auto& r) { r.Units[6].Side = 2; }, false},
+      {"ActiveSide 2", [](auto& r) { r.ActiveSide = 2; }, false},
+      {"PlayerSide -1", [](auto& r) { r.PlayerSide = -1; }, false},
+      {"ComputerSide 2", [](auto& r) { r.ComputerSide = 2; }, false},
+      {"AirStatus 4", [](auto& r) { r.AirStatus = 4; }, false},
+      {"AirStatus -1", [](auto& r) { r.AirStatus = -1; }, false},
+      {"AirStatus 3", [](auto& r) { r.AirStatus = 3; }, true},
+      {"army name of 41 bytes", [](auto& r) { r.Units[7].ArmyName.Length = 41; }, false},
+      {"commander name of 41 bytes", [](auto& r) { r.Units[8].CommanderName.Length = 41; }, false},
+      {"path of 101 bytes", [](auto& r) { r.Units[9].Path.Length = 101; }, false},
+      {"moved picture of 51 bytes", [](auto& r) { r.Units[10].MovedPicture.Length = 51; }, false},
+      {"ready picture of 51 bytes", [](auto& r) { r.Units[11].ReadyPicture.Length = 51; }, false},
+      {"city name of 21 bytes", [](auto& r) { r.Cities[40].Name.Length = 21; }, false},
+      {"slot 0 is not read", [](auto& r) { r.Units[0].Rank = 99; r.Units[0].OnMap = 1; r.Units[0].X = 99; }, true},
+  };
+  for (const Case& c : cases) {
+    auto r = PatternRecord();
+    c.change(*r);
+    EXPECT_EQ(ValidateScenario(*r), c.valid) << c.what;
+  }
+}
+
+TEST_F(ScenarioIOTest, ARefusedRecordChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(TScenarioRecord&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"invalid index", [](auto& r) { r.Units[1].Superior = 200; }},
+      {"invalid terrain", [](auto& r) { r.HexMap[4][4].Terrain = 99; }},
+      {"missing unit picture", [](auto& r) { r.Units[140].MovedPicture.Assign("\\image\\units\\none.bmp"); }},
+      {"unit picture that is no bitmap", [](auto& r) { r.Units[100].ReadyPicture.Assign("\\image\\units\\bad.bmp"); }},
+      {"name leaving the folder", [](auto& r) { r.Units[100].ReadyPicture.Assign("\\..\\image\\units\\a.bmp"); }},
+      {"name of a folder", [](auto& r) { r.Units[100].ReadyPicture.Assign("\\image"); }},
+      {"missing ending picture", [](auto& r) { r.EndingPictureName.Assign("\\image\\gone.bmp"); }},
+      {"missing chip picture", [](auto& r) { r.ChipPictureName.Assign("\\image\\gone.bmp"); }},
+  };
+  std::ofstream(dir_ / "image" / "units" / "bad.bmp") << "not a bitmap";
+  for (const Case& c : cases) {
+    // A first load gives the live state something to lose.
+    ScenarioBuffer = *PatternRecord();
+    ASSERT_TRUE(UnpackScenario());
+    Turn = 3;
+    auto bad = PatternRecord();
+    bad->Turn = 11;
+    bad->HexMap[0][0].Terrain = 5;
+    c.change(*bad);
+    ScenarioBuffer = *bad;
+    const TLiveSnapshot before = TLiveSnapshot::Take();
+    const int fills = ui_.fills;
+    EXPECT_FALSE(UnpackScenario()) << c.what;
+    EXPECT_TRUE(TLiveSnapshot::Take() == before) << c.what;
+    EXPECT_EQ(ui_.fills, fills) << c.what;
+  }
+}
+
+TEST_F(ScenarioIOTest, AMissingMaskRefusesTheRecord) {
+  ScenarioBuffer = *PatternRecord();
+  fs::remove(dir_ / "image" / "mask.bmp");
+  const TLiveSnapshot before = TLiveSnapshot::Take();
+  EXPECT_FALSE(UnpackScenario());
+  EXPECT_TRUE(TLiveSnapshot::Take() == before);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sample scenario.
+
+class SampleScenarioTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    fs::current_path(fs::path(CORVANE_SOURCE_DIR) / "data");
+    ResetGameStateForTests();
+    InitialiseGameState();
+    file_ = std::make_unique<TScenarioRecord>();
+    ASSERT_TRUE(plat::ReadBlock("shirasagi.dat", file_.get(), sizeof *file_));
+    ASSERT_EQ(fs::file_size("shirasagi.dat"), sizeof(TScenarioRecord));
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    ResetGameStateForTests();
+    ImageList1.Clear();
+  }
+
+  // The hexes joined to from by roads.
+  static std::set<std::pair<int, int>> RoadNetwork(const TScenarioRecord& r, TPoint from) {
+    std::set<std::pair<int, int>> seen{{from.X, from.Y}};
+    std::deque<TPoint> todo{from};
+    while (!todo.empty()) {
+      const TPoint p = todo.front();
+      todo.pop_front();
+      for (int d = 1; d <= 6; ++d) {
+        if (r.HexMap[p.X][p.Y].Road[d - 1] != 1) continue;
+        TPoint n{};
+        HexNeighbour(p.X, p.Y, d, n.X, n.Y);
+        if (!OnMapHex(n.X, n.Y) || !seen.insert({n.X, n.Y}).second) continue;
+        todo.push_back(n);
+      }
+    }
+    return seen;
+  }
+
+  fs::path old_;
+  std::unique_ptr<TScenarioRecord> file_;
+};
+
+TEST_F(SampleScenarioTest, LoadsAndSavesBackByteForByte) {
+  ASSERT_TRUE(ValidateScenario(*file_));
+  TPrevScenarioRecord older;
+  std::memcpy(&older, file_.get(), sizeof older);
+  EXPECT_TRUE(ValidateScenario(older));
+
+  ScenarioBuffer = *file_;
+  ASSERT_TRUE(UnpackScenario());
+  int pictures = 0;
+  for (int n = 1; n <= MaxUnitSlot; ++n)
+    pictures += !file_->Units[n].ReadyPicture.IsEmpty() + !file_->Units[n].MovedPicture.IsEmpty();
+  EXPECT_EQ(ImageList1.Count(), pictures);
+  EXPECT_EQ(ChipBitmap.Width(), 840);
+  EXPECT_EQ(ChipBitmap.Height(), 60);
+  EXPECT_EQ(EndingBitmap.Width(), 1580);
+  EXPECT_EQ(EndingBitmap.Height(), 412);
+
+  PackScenario();
+  const auto packed = Bytes(ScenarioBuffer);
+  const auto original = Bytes(*file_);
+  for (std::size_t i = 0; i < packed.size(); ++i) ASSERT_EQ(packed[i], original[i]) << "offset " << i;
+}
+
+TEST_F(SampleScenarioTest, IsAPlayableBattle) {
+  const TScenarioRecord& r = *file_;
+  // Every terrain, and the objective a large city of the defender.
+  std::set<int> terrains;
+  for (const auto& column : r.HexMap)
+    for (const THexCell& c : column) terrains.insert(c.Terrain);
+  EXPECT_EQ(terrains.size(), 14u);
+  EXPECT_EQ(r.ObjectiveHex.X, 2);
+  EXPECT_EQ(r.ObjectiveHex.Y, 5);
+  EXPECT_EQ(r.HexMap[2][5].Terrain, 10);
+  EXPECT_GT(r.VictoryPointTarget, 0);
+  EXPECT_GT(r.LastTurn, r.SupplyIgnoreTurns);
+
+  // The computer's fixed hexes and the supply sources lie on one road network.
+  const auto west = RoadNetwork(r, r.SupplySource0);
+  const auto east = RoadNetwork(r, r.SupplySource1);
+  for (auto hex : {std::pair{2, 5}, std::pair{3, 6}, std::pair{19, 15}}) {
+    EXPECT_TRUE(west.count(hex)) << hex.first << "," << hex.second;
+    EXPECT_TRUE(east.count(hex)) << hex.first << "," << hex.second;
+  }
+  int rivers = 0;
+  for (int side : r.HexMap[19][15].River) rivers += side;
+  EXPECT_GT(rivers, 0) << "the crossroads lies on the river";
+
+  // Both sides: units now and later, command trees that hold together, names and endings.
+  int now[2] = {}, later[2] = {};
+  std::set<int> ranks, types;
+  for (int n = 1; n <= MaxUnitSlot; ++n) {
+    const TUnitRecord& u = r.Units[n];
+    if (u.ArrivalTurn < 0) continue;
+    (u.OnMap ? now : later)[u.Side] += 1;
+    if (!u.OnMap) {
+      EXPECT_GT(u.ArrivalTurn, 0) << n;
+    }
+    ranks.insert(u.Rank);
+    types.insert(u.UnitType);
+    EXPECT_EQ(u.Strength, u.MaxStrength) << n;
+    EXPECT_LE(u.SubordinateCount, u.Leadership) << n;
+    for (int k = 0; k < u.SubordinateCount; ++k) {
+      const TUnitRecord& s = r.Units[u.Subordinates[k]];
+      EXPECT_EQ(s.Superior, n);
+      EXPECT_EQ(s.Side, u.Side);
+      EXPECT_EQ(s.X, u.X);
+      EXPECT_EQ(s.Y, u.Y);
+      EXPECT_EQ(s.ArrivalTurn, u.ArrivalTurn);
+      EXPECT_LT(s.Rank, u.Rank);
+    }
+    if (u.Superior != -1) {
+      const TUnitRecord& c = r.Units[u.Superior];
+      EXPECT_EQ(c.Superior, -1) << n;
+      bool listed = false;
+      for (int k = 0; k < c.SubordinateCount; ++k) listed |= c.Subordinates[k] == n;
+      EXPECT_TRUE(listed) << n;
+    }
+  }
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_GT(now[s], 0);
+    EXPECT_GT(later[s], 0);
+  }
+  EXPECT_EQ(r.StartUnitCount0, now[0]);
+  EXPECT_EQ(r.StartUnitCount1, now[1]);
+  EXPECT_EQ(ranks, (std::set<int>{0, 1, 2}));
+  EXPECT_GE(types.size(), 4u);
+  EXPECT_FALSE(r.SideName0.IsEmpty());
+  EXPECT_FALSE(r.SideName1.IsEmpty());
+  EXPECT_FALSE(r.EndingTexts0[0].IsEmpty());
+  EXPECT_FALSE(r.EndingTexts1[0].IsEmpty());
+  // Cities of both sides of every kind, each on a city chip of its owner.
+  std::set<int> kinds;
+  for (int i = 1; i < r.NextCityIndex; ++i) {
+    const TCityRecord& c = r.Cities[i];
+    const int t = r.HexMap[c.X][c.Y].Terrain;
+    EXPECT_GE(t, 8);
+    EXPECT_EQ(t & 1, c.Side) << plat::DecodeCP932(c.Name.Str());
+    kinds.insert(t);
+  }
+  EXPECT_EQ(kinds, (std::set<int>{8, 9, 10, 11, 12, 13}));
+}
+
+}  // namespace
