@@ -232,6 +232,23 @@ TEST_F(PlatBlockFiles, FailedWriteLeavesOldStateAndNoTemporary) {
   }
 }
 
+TEST_F(PlatBlockFiles, WholeFileReadsRefuseFoldersAndMissingFiles) {
+  fs::create_directory(dir / "folder");
+  Write(dir / "f.txt", "a\r\nb");
+  std::string bytes = "unchanged";
+  EXPECT_FALSE(ReadWholeFile(dir / "folder", bytes));
+  EXPECT_FALSE(ReadWholeFile(dir / "missing", bytes));
+  EXPECT_EQ(bytes, "unchanged");
+  ASSERT_TRUE(ReadWholeFile(dir / "f.txt", bytes));
+  EXPECT_EQ(bytes, "a\r\nb");
+  // The loaders built on it fail cleanly on a folder instead of throwing.
+  TBitmap bmp(2, 2);
+  EXPECT_FALSE(bmp.LoadFromFile(dir / "folder"));
+  EXPECT_EQ(bmp.Width(), 2);
+  TStringList lines;
+  EXPECT_FALSE(lines.LoadFromFile(dir / "folder"));
+}
+
 // ---------------------------------------------------------------- string lists
 
 class PlatStringLists : public TempDir {};

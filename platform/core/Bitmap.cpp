@@ -120,10 +120,8 @@ void TBitmap::CopyRect(const TRect& dst, const TBitmap& source, const TRect& src
 }
 
 bool TBitmap::LoadFromFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string bytes;
+  if (!ReadWholeFile(file, bytes)) return false;
   return DecodeBmp(bytes, *this);
 }
 

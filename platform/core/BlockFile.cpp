@@ -95,4 +95,24 @@ bool WriteBlockAtomic(const fs::path& file, const void* buf, std::size_t n) {
   return true;
 }
 
+bool ReadWholeFile(const fs::path& file, std::string& out) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return false;
+  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return false;
+  std::string bytes;
+  char chunk[65536];
+  for (;;) {
+    ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  out = std::move(bytes);
+  return true;
+}
+
 } // namespace plat

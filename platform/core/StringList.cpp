@@ -1,15 +1,12 @@
 #include "platform/core/StringList.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/core/BlockFile.h"
 
 namespace plat {
 
 bool TStringList::LoadFromFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string bytes;
+  if (!ReadWholeFile(file, bytes)) return false;
   SetText(bytes);
   return true;
 }
