@@ -195,10 +195,21 @@ TColor MinimapTerrainColour(int terrain) {
   return terrain >= 0 && terrain < 8 ? colours[terrain] : plat::clBlack;
 }
 
+namespace {
+
+// FillRect without the bookkeeping of each call: the caller marks the bitmap changed once.
+void FillPixels(TBitmap& bmp, const plat::TRect& r, TColor c) {
+  const int left = std::max(r.Left, 0), right = std::min(r.Right, bmp.Width());
+  const int top = std::max(r.Top, 0), bottom = std::min(r.Bottom, bmp.Height());
+  for (int y = top; y < bottom && left < right; ++y) std::fill(bmp.Scanline(y) + left, bmp.Scanline(y) + right, c);
+}
+
+}  // namespace
+
 void DrawMinimapPicture(TBitmap& minimap, int extent, const THexCell (&map)[MapSize][MapSize],
                         const TMinimapMarks& marks, TPoint frame) {
   constexpr TColor red = plat::RGB(255, 0, 0), blue = plat::RGB(0, 0, 255), grey = plat::RGB(128, 128, 128);
-  minimap.FillRect(Rect(0, 0, extent, extent), plat::clBlack);
+  FillPixels(minimap, Rect(0, 0, extent, extent), plat::clBlack);
   for (int y = 0; y < MapSize; ++y) {
     for (int x = 0; x < MapSize; ++x) {
       const int cx = x * MinimapCell + (y % 2 != 0 ? MinimapCell / 2 : 0), cy = y * MinimapCell;
@@ -206,18 +217,19 @@ void DrawMinimapPicture(TBitmap& minimap, int extent, const THexCell (&map)[MapS
       const plat::TRect inner = Rect(cx + 2, cy + 2, cx + 6, cy + 6);
       const int terrain = map[x][y].Terrain;
       if (terrain >= 0 && terrain < 8) {
-        minimap.FillRect(cell, MinimapTerrainColour(terrain));
+        FillPixels(minimap, cell, MinimapTerrainColour(terrain));
       } else if (terrain >= 8) {
         const int owner = marks.CityOwner[x][y] != -1 ? marks.CityOwner[x][y] : (terrain & 1);
-        minimap.FillRect(cell, grey);
-        minimap.FillRect(inner, owner == 1 ? red : blue);
+        FillPixels(minimap, cell, grey);
+        FillPixels(minimap, inner, owner == 1 ? red : blue);
       }
       if (marks.UnitSide[x][y] != -1) {
-        minimap.FillRect(cell, plat::clWhite);
-        minimap.FillRect(inner, marks.UnitSide[x][y] == 1 ? red : blue);
+        FillPixels(minimap, cell, plat::clWhite);
+        FillPixels(minimap, inner, marks.UnitSide[x][y] == 1 ? red : blue);
       }
     }
   }
+  minimap.Changed();
   minimap.PenColor = plat::clWhite;
   minimap.MoveTo(frame.X, frame.Y);
   minimap.LineTo(frame.X + 80, frame.Y);
