@@ -2,6 +2,8 @@
 // directory.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 #include <filesystem>
 #include <fstream>

@@ -2,6 +2,8 @@
 // a real FluidSynth run of a short piece without a sound device.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -206,6 +208,16 @@ TEST_F(FluidPlayerTest, OpenRefusesAMissingFileAndOneThatIsNoMidi) {
     EXPECT_FALSE(player.Open()) << file;
     EXPECT_EQ(player.Mode(), plat::TMediaMode::Closed);
   }
+}
+
+TEST_F(FluidPlayerTest, TheGamesOwnTunePlays) {
+  plat::TFluidPlayer player(plat::TFluidOptions{"", true});
+  player.FileName = fs::path(CORVANE_SOURCE_DIR) / "data" / "Midi" / "orvessa.mid";
+  ASSERT_TRUE(player.Open());
+  ASSERT_TRUE(player.Play());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(player.Mode(), plat::TMediaMode::Playing);
+  player.Close();
 }
 
 TEST_F(FluidPlayerTest, TheDebianSoundFontLoadsWhenInstalled) {

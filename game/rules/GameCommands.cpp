@@ -1,0 +1,207 @@
+#include "game/rules/GameCommands.h"
+
+#include <memory>
+
+#include "game/Header.h"
+#include "game/rules/Busy.h"
+#include "game/rules/ComputerPhase.h"
+#include "game/rules/DeclaredAttacks.h"
+#include "game/rules/GameUi.h"
+#include "game/rules/Music.h"
+#include "game/rules/ScenarioIO.h"
+#include "game/rules/Startup.h"
+#include "game/rules/Supply.h"
+#include "game/rules/TurnSequence.h"
+#include "platform/core/BlockFile.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Text.h"
+
+namespace {
+
+constexpr int kSlotCount = 5;
+constexpr std::int32_t kReplacementPointCap = 50;
+
+TStartRoutines DefaultRoutines() {
+  TStartRoutines r;
+  r.ResolveDeclaredBattles = ::ResolveDeclaredBattles;
+  r.ApplySupplyAttrition = ::ApplySupplyAttrition;
+  r.PlaceReinforcements = ::PlaceReinforcements;
+  r.AllocateReplacementsAI = ::AllocateReplacementsAI;
+  r.RollActionPoints = ::RollActionPoints;
+  r.RunComputerPhase = ::RunComputerPhase;
+  return r;
+}
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
+
+void RefuseFile() {
+  GameUi().ShowNotice(SJ("エラー"), SJ("このファイルはセーブファイルではありません。"));
+  GameUi().RedrawMap();
+}
+
+// What the steps before the unpack change, kept so that a refused unpack can put it back.
+struct TPreUnpackState {
+  TScenarioRecord Buffer;
+  TUnitRecord Units[MaxUnitSlot + 1];
+  std::int32_t StartTurn, LastTurn, Turn;
+};
+
+void Keep(TPreUnpackState& s) {
+  s.Buffer = ScenarioBuffer;
+  for (int i = 1; i <= MaxUnitSlot; ++i) s.Units[i] = Units[i];
+  s.StartTurn = StartTurn;
+  s.LastTurn = LastTurn;
+  s.Turn = Turn;
+}
+
+void Restore(const TPreUnpackState& s) {
+  ScenarioBuffer = s.Buffer;
+  for (int i = 1; i <= MaxUnitSlot; ++i) Units[i] = s.Units[i];
+  StartTurn = s.StartTurn;
+  LastTurn = s.LastTurn;
+  Turn = s.Turn;
+}
+
+// The human side's replenishment phase opens: the shared closing steps of both orders.
+void OpenPlayerReplenishment() {
+  Phase = phReorganization;
+  ActiveSide = PlayerSide;
+  GameUi().CloseBattleWindow();
+  ReachHighlight = 0;
+  GameUi().RedrawMap();
+  GameUi().UpdateStatusLine();
+  GameUi().SetUnitWindowButtons(TGameUi::UnitButtons::Replenishment);
+}
+
+// The human side plays side 1 and moves first.
+void StartWithPlayer(bool newGame) {
+  if (newGame) Turn = 1;
+  TopUpPlayerReplacementPoints(PlayerSide);
+  StartRoutines().PlaceReinforcements(PlayerSide);
+  GameUi().FillCommanderList();
+  GameUi().RedrawMap();
+  OpenPlayerReplenishment();
+  RedrawOnScroll = 1;
+  ReachHighlight = 0;
+  GameUi().RedrawMap();
+  StartRoutines().RollActionPoints(PlayerSide);
+}
+
+// The computer side moves first: the attacks declared in the file, the human side's attrition,
+// then the computer's whole turn, and the human side's turn opens.
+void StartWithComputer() {
+  for (int i = 0; i <= MaxUnitSlot; ++i)
+    if (Units[i].OnMap == 1) Units[i].CanAttack = 1;
+  GameUi().FillCommanderList();
+  GameUi().RedrawMap();
+  StartRoutines().ResolveDeclaredBattles();
+  StartRoutines().ApplySupplyAttrition(PlayerSide);
+  Phase = phEnemyMove;
+  Turn += 1;
+  StartRoutines().PlaceReinforcements(ComputerSide);
+  StartRoutines().AllocateReplacementsAI();
+  ActiveSide = ComputerSide;
+  GameUi().UpdateStatusLine();
+  StartRoutines().RollActionPoints(ComputerSide);
+  StartRoutines().RunComputerPhase();
+  GameUi().RedrawMap();
+  TopUpPlayerReplacementPoints(PlayerSide);
+  StartRoutines().PlaceReinforcements(PlayerSide);
+  GameUi().FillCommanderList();
+  GameUi().RedrawMap();
+  OpenPlayerReplenishment();
+  RedrawOnScroll = 1;
+  StartRoutines().RollActionPoints(PlayerSide);
+}
+
+}  // namespace
+
+TStartRoutines& StartRoutines() {
+  static TStartRoutines routines = DefaultRoutines();
+  return routines;
+}
+
+void ResetStartRoutines() { StartRoutines() = DefaultRoutines(); }
+
+std::string SaveSlotFileName(int slot) { return "Save" + std::to_string(slot) + ".dat"; }
+std::string LoadSlotFileName(int slot) { return "save" + std::to_string(slot) + ".dat"; }
+
+void TopUpPlayerReplacementPoints(int side) {
+  if (side < 0 || side > 2) return;
+  const int t = Turn - 1;
+  const std::int32_t add = (t >= 0 && t < 30) ? ReplacementTable[side][t] : 0;
+  std::int32_t sum = ReplacementPoints[side] + add;
+  if (sum > kReplacementPointCap) sum = kReplacementPointCap;
+  ReplacementPoints[side] = sum;
+}
+
+bool StartGameFromFile(const std::filesystem::path& file, bool newGame) {
+  if (GameBusy()) return false;
+  TBusyScope busy;
+
+  auto staged = std::make_unique<TScenarioRecord>();
+  if (!plat::ReadBlock(file, staged.get(), sizeof(TScenarioRecord))) {
+    RefuseFile();
+    return false;
+  }
+  auto kept = std::make_unique<TPreUnpackState>();
+  Keep(*kept);
+  ScenarioBuffer = *staged;
+  ResetUnits();
+  if (newGame) {
+    StartTurn = 0;
+    LastTurn = 25;
+    Turn = 0;
+  }
+  if (!UnpackScenario()) {
+    Restore(*kept);
+    RefuseFile();
+    return false;
+  }
+  kept.reset();
+  staged.reset();
+
+  SelectedUnit = -1;
+  MovingUnit = -1;
+  GameUi().ShowGameDisplay();
+  Phase = phMoveUnitSelect;
+  ReachHighlight = 0;
+  GameUi().RedrawMap();
+  // Without its music the program ends; nothing more is started.
+  if (!PlayMusic(SJ("orvessa.mid"))) return true;
+  StartRoutines().PlaceReinforcements(PlayerSide);
+  StartRoutines().PlaceReinforcements(ComputerSide);
+  if (PlayerSide == 1) StartWithPlayer(newGame);
+  else StartWithComputer();
+  return true;
+}
+
+void NewGameCommand() {
+  if (GameBusy()) return;
+  const std::string file = GameUi().AskScenarioFile();
+  if (file.empty()) return;
+  StartGameFromFile(file, true);
+}
+
+void LoadSlotCommand(int slot) {
+  if (!ValidSlot(slot) || GameBusy()) return;
+  auto path = plat::ResolveName("\\" + LoadSlotFileName(slot));
+  if (!path) {
+    RefuseFile();
+    return;
+  }
+  StartGameFromFile(*path, false);
+}
+
+void SaveSlotCommand(int slot) {
+  if (!ValidSlot(slot) || GameBusy()) return;
+  if (Phase != phReorganization && Phase != phMoveUnitSelect && Phase != phFormation) {
+    GameUi().ShowNotice(SJ("セーブフェイズエラー"), SJ("現在のフェイズを終了し") + "\r" + SJ("セーブしてください。"));
+    return;
+  }
+  PackScenario();
+  bool saved = false;
+  if (auto path = plat::ResolveName("\\" + SaveSlotFileName(slot)))
+    saved = plat::WriteBlockAtomic(*path, &ScenarioBuffer, sizeof(TScenarioRecord));
+  if (!saved) GameUi().ShowNotice(SJ("エラー"), SJ("セーブできませんでした。"));
+}

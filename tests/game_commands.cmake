@@ -1,0 +1,1 @@
+corvane_test(game_commands_test game_commands_test.cpp LIBS kelvarn_rules)

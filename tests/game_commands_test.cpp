@@ -1,0 +1,387 @@
+// The file commands: a new game and the load slots read a scenario record and start the first
+// turn in one of two orders; the save slots write the record back.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Header.h"
+#include "game/rules/Busy.h"
+#include "game/rules/GameCommands.h"
+#include "game/rules/GameUi.h"
+#include "game/rules/MoveExecution.h"
+#include "game/rules/Music.h"
+#include "game/rules/Startup.h"
+#include "platform/core/MediaPlayer.h"
+#include "platform/core/Text.h"
+
+namespace fs = std::filesystem;
+using Log = std::vector<std::string>;
+
+namespace {
+
+Log g_log;
+
+class TLoggingUi : public TGameUi {
+public:
+  void FillCommanderList() override { g_log.push_back("list"); }
+  void UpdateStatusLine() override { g_log.push_back("status"); }
+  void RedrawMap() override { g_log.push_back("redraw"); }
+  void CloseMainWindow() override { g_log.push_back("close window"); }
+  void ShowNotice(const std::string& caption, const std::string& text) override {
+    g_log.push_back("notice " + plat::DecodeCP932(caption) + "|" + plat::DecodeCP932(text));
+  }
+  std::string AskScenarioFile() override {
+    g_log.push_back("ask file");
+    return chosenFile;
+  }
+  void ShowGameDisplay() override { g_log.push_back("display"); }
+  void CloseBattleWindow() override { g_log.push_back("close battle"); }
+  void SetUnitWindowButtons(UnitButtons set) override {
+    g_log.push_back(set == UnitButtons::Replenishment ? "buttons replenishment" : "buttons other");
+  }
+  std::string chosenFile;
+};
+
+class TMusic : public plat::TMediaPlayer {
+public:
+  bool Open() override {
+    mode = present ? plat::TMediaMode::Stopped : plat::TMediaMode::Closed;
+    return present;
+  }
+  bool Play() override {
+    g_log.push_back("music " + FileName.filename().string());
+    mode = plat::TMediaMode::Playing;
+    return true;
+  }
+  void Stop() override { mode = plat::TMediaMode::Stopped; }
+  void Close() override { mode = plat::TMediaMode::Closed; }
+  plat::TMediaMode Mode() override { return mode; }
+  bool present = true;
+  plat::TMediaMode mode = plat::TMediaMode::Closed;
+};
+
+std::string T(int turn) { return " t" + std::to_string(turn); }
+
+// The turn-start routines log their calls with the turn and the phase they see.
+void InstallLoggingRoutines() {
+  TStartRoutines& r = StartRoutines();
+  r.ResolveDeclaredBattles = [] { g_log.push_back("declared battles"); };
+  r.ApplySupplyAttrition = [](int side) { g_log.push_back("attrition " + std::to_string(side)); };
+  r.PlaceReinforcements = [](int side) { g_log.push_back("reinforcements " + std::to_string(side) + T(Turn)); };
+  r.AllocateReplacementsAI = [] { g_log.push_back("replacements ai" + T(Turn)); };
+  r.RollActionPoints = [](int side) { g_log.push_back("action points " + std::to_string(side)); };
+  r.RunComputerPhase = [] {
+    g_log.push_back("computer phase" + T(Turn) + " phase " + std::to_string(Phase) + " side " +
+                    std::to_string(ActiveSide));
+  };
+}
+
+// A record that unpacks: no cities, no pictures, every unit off the map.
+std::unique_ptr<TScenarioRecord> Scenario(int playerSide, int turn) {
+  auto r = std::make_unique<TScenarioRecord>();
+  std::memset(r.get(), 0, sizeof(TScenarioRecord));
+  r->NextCityIndex = 1;
+  r->PlayerSide = playerSide;
+  r->ComputerSide = 1 - playerSide;
+  r->ActiveSide = playerSide;
+  r->Turn = turn;
+  r->Phase = 12;  // an editor's tool; the game always starts in its own phase
+  r->LastTurn = 25;
+  for (auto& u : r->Units) {
+    u.Superior = -1;
+    u.ArrivalTurn = -1;
+  }
+  return r;
+}
+
+class GameCommandsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("corvane_commands_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "image");
+    fs::current_path(dir_);
+    ASSERT_TRUE(plat::TBitmap(60, 60).SaveToFile(dir_ / "image" / "mask.bmp"));
+    ResetGameStateForTests();
+    InitialiseGameState();
+    g_log.clear();
+    SetGameUi(&ui_);
+    SetMusicPlayer(&music_);
+    InstallLoggingRoutines();
+  }
+  void TearDown() override {
+    ResetStartRoutines();
+    SetMusicPlayer(nullptr);
+    SetGameUi(nullptr);
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  fs::path Write(const std::string& name, const TScenarioRecord& r, std::size_t size = sizeof(TScenarioRecord)) {
+    std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
+    bytes.resize(size, '\x5A');
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    return dir_ / name;
+  }
+  // A game under way: human side 0 in phase 3 of turn 4.
+  void StartRunningGame() {
+    auto r = Scenario(0, 3);
+    r->VictoryPoints = 11;
+    r->Units[5].OnMap = 1;
+    r->Units[5].X = 4;
+    r->Units[5].Y = 6;
+    r->Units[5].ArrivalTurn = 0;
+    ui_.chosenFile = Write("running.dat", *r).string();
+    NewGameCommand();
+    ASSERT_EQ(Phase, phReorganization);
+    Phase = phMoveUnitSelect;
+    g_log.clear();
+  }
+
+  TLoggingUi ui_;
+  TMusic music_;
+  fs::path old_, dir_;
+};
+
+// What a refused file must leave exactly as it was.
+struct TSnapshot {
+  explicit TSnapshot(bool) {
+    std::memcpy(units, Units, sizeof units);
+    std::memcpy(map, HexMap, sizeof map);
+    buffer = std::make_unique<TScenarioRecord>(ScenarioBuffer);
+    values = {Phase, Turn, StartTurn, LastTurn, PlayerSide, ComputerSide, ActiveSide, VictoryPoints,
+              SelectedUnit, MovingUnit, RedrawOnScroll, ReplacementPoints[0]};
+  }
+  bool Same() const {
+    const std::vector<int> now = {Phase, Turn, StartTurn, LastTurn, PlayerSide, ComputerSide, ActiveSide,
+                                  VictoryPoints, SelectedUnit, MovingUnit, RedrawOnScroll, ReplacementPoints[0]};
+    return now == values && std::memcmp(units, Units, sizeof units) == 0 &&
+           std::memcmp(map, HexMap, sizeof map) == 0 &&
+           std::memcmp(buffer.get(), &ScenarioBuffer, sizeof ScenarioBuffer) == 0;
+  }
+  TUnitRecord units[UnitStoreSize];
+  THexCell map[MapSize][MapSize];
+  std::unique_ptr<TScenarioRecord> buffer;
+  std::vector<int> values;
+};
+
+TEST_F(GameCommandsTest, NewGameWithTheHumanOnSide1StartsTurn1WithTheHumanPhases) {
+  auto r = Scenario(1, 7);
+  r->ReplacementPoints[1] = 45;
+  ui_.chosenFile = Write("first.dat", *r).string();
+  SelectedUnit = 3;
+  MovingUnit = 4;
+  RedrawOnScroll = 0;
+  NewGameCommand();
+  EXPECT_EQ(g_log, (Log{"ask file", "list" /* the unpack */, "display", "redraw", "music orvessa.mid",
+                        "reinforcements 1" + T(7), "reinforcements 0" + T(7), "reinforcements 1" + T(1), "list",
+                        "redraw", "close battle", "redraw", "status", "buttons replenishment", "redraw",
+                        "action points 1"}));
+  EXPECT_EQ(Turn, 1) << "whatever the file holds";
+  EXPECT_EQ(ReplacementPoints[1], 50) << "45 + 10 capped at 50";
+  EXPECT_EQ(Phase, phReorganization);
+  EXPECT_EQ(ActiveSide, 1);
+  EXPECT_EQ(RedrawOnScroll, 1);
+  EXPECT_EQ(SelectedUnit, -1);
+  EXPECT_EQ(MovingUnit, -1);
+}
+
+TEST_F(GameCommandsTest, ALoadWithTheHumanOnSide0RunsTheComputerTurnFirst) {
+  auto r = Scenario(0, 1);
+  r->ReplacementPoints[0] = 48;
+  r->Units[9].OnMap = 1;
+  r->Units[9].X = 2;
+  r->Units[9].Y = 3;
+  r->Units[9].ArrivalTurn = 0;
+  r->Units[10].ArrivalTurn = 5;  // not on the map yet
+  Write("save3.dat", *r);
+  ReplacementTable[0][1] = 7;  // the entry of turn 2
+  ReplacementTable[0][0] = 1000;
+  RedrawOnScroll = 0;
+  LoadSlotCommand(3);
+  EXPECT_EQ(g_log,
+            (Log{"list", "display", "redraw", "music orvessa.mid", "reinforcements 0" + T(1),
+                 "reinforcements 1" + T(1), "list", "redraw", "declared battles", "attrition 0",
+                 "reinforcements 1" + T(2), "replacements ai" + T(2), "status", "action points 1",
+                 "computer phase" + T(2) + " phase 15 side 1", "redraw", "reinforcements 0" + T(2), "list",
+                 "redraw", "close battle", "redraw", "status", "buttons replenishment", "action points 0"}));
+  EXPECT_EQ(Turn, 2);
+  EXPECT_EQ(ReplacementPoints[0], 50) << "48 + ReplacementTable[0][1] capped at 50";
+  EXPECT_EQ(Units[9].CanAttack, 1);
+  EXPECT_EQ(Units[10].CanAttack, 0);
+  EXPECT_EQ(Phase, phReorganization);
+  EXPECT_EQ(ActiveSide, 0);
+  EXPECT_EQ(RedrawOnScroll, 1);
+}
+
+TEST_F(GameCommandsTest, ALoadWithTheHumanOnSide1KeepsTheStoredTurn) {
+  Write("save1.dat", *Scenario(1, 6));
+  LoadSlotCommand(1);
+  EXPECT_EQ(Turn, 6);
+  EXPECT_EQ(Phase, phReorganization);
+}
+
+TEST_F(GameCommandsTest, OnlyAFileOfAtLeastTheRecordSizeLoads) {
+  struct Case {
+    std::size_t size;
+    bool loads;
+  };
+  for (Case c : {Case{144575, false}, Case{144576, true}, Case{144577, true}, Case{0, false}}) {
+    SCOPED_TRACE(c.size);
+    ResetGameStateForTests();
+    InitialiseGameState();
+    g_log.clear();
+    auto r = Scenario(1, 2);
+    r->VictoryPoints = 77;
+    Write("save4.dat", *r, c.size);
+    LoadSlotCommand(4);
+    EXPECT_EQ(VictoryPoints == 77, c.loads);
+    EXPECT_EQ(Phase, c.loads ? phReorganization : phScenarioSelect);
+    if (!c.loads)
+      EXPECT_EQ(g_log, (Log{"notice エラー|このファイルはセーブファイルではありません。", "redraw"}));
+  }
+}
+
+TEST_F(GameCommandsTest, AFailedOrCancelledNewGameLeavesTheRunningGameUntouched) {
+  StartRunningGame();
+  const TSnapshot before(true);
+  auto invalid = Scenario(0, 1);
+  invalid->NextCityIndex = 0;  // refused by the unpack
+  auto badPicture = Scenario(0, 1);
+  badPicture->Units[3].ReadyPicture.Assign("\\image\\none.bmp");
+  struct Case {
+    const char* name;
+    std::string file;
+    Log log;
+  };
+  const Log refused = {"ask file", "notice エラー|このファイルはセーブファイルではありません。", "redraw"};
+  for (const Case& c : {Case{"cancelled", "", {"ask file"}}, Case{"missing", (dir_ / "none.dat").string(), refused},
+                        Case{"short", Write("short.dat", *Scenario(0, 1), 1000).string(), refused},
+                        Case{"a folder", dir_.string(), refused},
+                        Case{"refused record", Write("invalid.dat", *invalid).string(), refused},
+                        Case{"missing picture", Write("picture.dat", *badPicture).string(), refused}}) {
+    SCOPED_TRACE(c.name);
+    g_log.clear();
+    ui_.chosenFile = c.file;
+    NewGameCommand();
+    EXPECT_EQ(g_log, c.log);
+    EXPECT_TRUE(before.Same());
+  }
+  EXPECT_EQ(music_.Mode(), plat::TMediaMode::Playing) << "the music goes on";
+}
+
+TEST_F(GameCommandsTest, SaveThenLoadFindsTheSlotWhateverTheCaseOfItsName) {
+  StartRunningGame();
+  std::ofstream(dir_ / "SAVE2.DAT", std::ios::binary) << "an older save";
+  VictoryPoints = 31;
+  Turn = 9;
+  SaveSlotCommand(2);
+  EXPECT_TRUE(g_log.empty()) << "a successful save shows nothing";
+  EXPECT_EQ(fs::file_size(dir_ / "SAVE2.DAT"), sizeof(TScenarioRecord));
+  EXPECT_FALSE(fs::exists(dir_ / "Save2.dat"));
+  EXPECT_FALSE(fs::exists(dir_ / "save2.dat"));
+
+  VictoryPoints = 0;
+  Turn = 1;
+  LoadSlotCommand(2);
+  EXPECT_EQ(VictoryPoints, 31);
+  EXPECT_EQ(Turn, 10) << "the computer's turn ran first";
+  EXPECT_EQ(Units[5].X, 4);
+}
+
+TEST_F(GameCommandsTest, SavingIsRefusedOutsideTheHumanPhasesAndWritesNothing) {
+  StartRunningGame();
+  for (int phase : {phMove, phCorpsSelected, phAttackSelect, phScenarioSelect}) {
+    g_log.clear();
+    Phase = phase;
+    SaveSlotCommand(1);
+    EXPECT_EQ(g_log, (Log{"notice セーブフェイズエラー|現在のフェイズを終了し\rセーブしてください。"})) << phase;
+  }
+  for (int phase : {phReorganization, phFormation, phMoveUnitSelect}) {
+    fs::remove(dir_ / "Save1.dat");
+    Phase = phase;
+    SaveSlotCommand(1);
+    EXPECT_TRUE(fs::exists(dir_ / "Save1.dat")) << phase;
+  }
+  fs::remove(dir_ / "Save1.dat");
+  g_log.clear();
+  Phase = phEnemyMove;  // the computer is playing: nothing at all
+  SaveSlotCommand(1);
+  EXPECT_TRUE(g_log.empty());
+  EXPECT_FALSE(fs::exists(dir_ / "Save1.dat"));
+}
+
+TEST_F(GameCommandsTest, AFailedSaveIsReportedAndTheOldSlotStays) {
+  StartRunningGame();
+  const std::string old(200000, 'o');
+  std::ofstream(dir_ / "Save5.dat", std::ios::binary) << old;
+  // A file-size limit below the record makes the write fail (also for root).
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &small);
+  SaveSlotCommand(5);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(g_log, (Log{"notice エラー|セーブできませんでした。"}));
+  std::ifstream in(dir_ / "Save5.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+}
+
+TEST_F(GameCommandsTest, FileCommandsDoNothingWhileACommandIsRunning) {
+  StartRunningGame();
+  Write("save1.dat", *Scenario(1, 2));
+  const TSnapshot before(true);
+  auto tryAll = [this] {
+    g_log.clear();
+    ui_.chosenFile = (dir_ / "save1.dat").string();
+    NewGameCommand();
+    LoadSlotCommand(1);
+    SaveSlotCommand(1);
+    return g_log;
+  };
+  {
+    TBusyScope battle;
+    EXPECT_EQ(tryAll(), Log{});
+  }
+  AnimRunning = true;
+  EXPECT_EQ(tryAll(), Log{});
+  AnimRunning = false;
+  EXPECT_TRUE(before.Same());
+  EXPECT_FALSE(fs::exists(dir_ / "Save1.dat"));
+
+  // A load asked for from inside the computer's phase of a load is refused as well.
+  Log inner;
+  StartRoutines().RunComputerPhase = [&] {
+    Log outer = g_log;
+    inner = tryAll();
+    g_log = outer;
+  };
+  Write("save2.dat", *Scenario(0, 3));
+  LoadSlotCommand(2);
+  EXPECT_EQ(inner, Log{});
+  EXPECT_EQ(Turn, 4);
+}
+
+TEST_F(GameCommandsTest, WithoutItsMusicTheGameGoesNoFurther) {
+  music_.present = false;
+  Write("save1.dat", *Scenario(0, 1));
+  LoadSlotCommand(1);
+  EXPECT_EQ(g_log, (Log{"list", "display", "redraw", "notice エラー|\\Midi\\orvessa.midがありません。",
+                        "close window"}));
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+corvane_test(main_menu_test main_menu_test.cpp LIBS kelvarn_windows)
