@@ -25,7 +25,8 @@ protected:
   }
   void SetUp() override {
     old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / "corvane_move_animation";
+    dir_ = fs::temp_directory_path() /
+           ("corvane_move_animation_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     std::ofstream f(dir_ / "CRT.txt", std::ios::binary);
@@ -71,10 +72,15 @@ TEST_F(MoveAnimationTest, ClosingTheWindowStopsTheMove) {
   ASSERT_TRUE(form.StartedUp());
   form.show();
   TUnitRecord& u = Place(0, 10, std::string(25, '2'));
-  QTimer::singleShot(50, [] { Closing = 1; });
+  // Close once the unit has taken three steps.
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (AnimPos > 3) Closing = 1;
+  });
+  watcher.start(0);
   ExecuteMove(u, 1, 0, 0);
   EXPECT_LT(u.X, 25) << "stopped before the end of the path";
-  EXPECT_GT(u.X, 0);
+  EXPECT_GE(u.X, 3);
   EXPECT_FALSE(form.isVisible());
 }
 
