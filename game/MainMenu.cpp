@@ -4,6 +4,7 @@
 #include "game/MainWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -116,7 +117,12 @@ void TForm1::N6Click() {
   // The victory-conditions window comes with the ending window.
 }
 
-void TForm1::FormClose() { Closing = 1; }
+void TForm1::FormClose() {
+  Closing = 1;
+  // Closing the main window ends the program, also while other windows are still open (the
+  // version window, the battle window).
+  QCoreApplication::quit();
+}
 
 void TForm1::PlayMusic(const std::string& name) { ::PlayMusic(name); }
 void TForm1::StopMusic() { ::StopMusic(); }
