@@ -145,9 +145,14 @@ void TFluidPlayer::Close() {
 }
 
 TMediaMode TFluidPlayer::Mode() {
-  if (mode_ == TMediaMode::Playing && fluid_ && fluid_->player &&
-      fluid_player_get_status(fluid_->player) == FLUID_PLAYER_DONE)
-    mode_ = TMediaMode::Stopped;
+  if (mode_ == TMediaMode::Playing && fluid_ && fluid_->player) {
+    // The player reports itself done only a while after the last event, to let notes ring
+    // out; the tune has ended as soon as its last tick has been played.
+    fluid_player_t* p = fluid_->player;
+    int total = fluid_player_get_total_ticks(p);
+    bool pastEnd = total > 0 && fluid_player_get_current_tick(p) >= total;
+    if (pastEnd || fluid_player_get_status(p) == FLUID_PLAYER_DONE) mode_ = TMediaMode::Stopped;
+  }
   return mode_;
 }
 
