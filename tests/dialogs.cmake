@@ -1,1 +1,1 @@
-corvane_test(dialogs_test dialogs_test.cpp LIBS kelvarn_windows)
+corvane_test(dialogs_test dialogs_test.cpp LIBS kelvarn_windows qt_test_support)

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <QApplication>
 #include <QTimer>
 
 #include "game/dialogs/AmountDialog.h"
@@ -12,26 +11,19 @@
 #include "game/dialogs/VersionWindow.h"
 #include "platform/core/Text.h"
 #include "platform/qt/Application.h"
+#include "support/QtTestSupport.h"
 
 namespace {
 
-QApplication* App() {
-  static int argc = 1;
-  static char name[] = "dialogs_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return app;
-}
-
 // Runs act once the modal window that the next call shows is up.
-void WhileShown(std::function<void()> act) { QTimer::singleShot(0, App(), std::move(act)); }
+void WhileShown(std::function<void()> act) { QTimer::singleShot(0, &testsupport::TestApplication(), std::move(act)); }
 
 std::string Text(const QString& s) { return plat::FromQt(s); }
 
 class DialogsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    App();
+    testsupport::TestApplication();
     main_ = std::make_unique<plat::TForm>();
     main_->SetClientSize(866, 600);
     main_->move(58, 105);

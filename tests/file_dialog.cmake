@@ -1,1 +1,1 @@
-corvane_test(file_dialog_test file_dialog_test.cpp LIBS platform_qt)
+corvane_test(file_dialog_test file_dialog_test.cpp LIBS platform_qt test_support qt_test_support)

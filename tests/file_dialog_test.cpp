@@ -2,11 +2,8 @@
 // directory.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <functional>
 #include <filesystem>
-#include <fstream>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -17,18 +14,12 @@
 #include "platform/core/Text.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialog.h"
+#include "support/QtTestSupport.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QApplication* App() {
-  static int argc = 1;
-  static char name[] = "file_dialog_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return app;
-}
 
 TEST(FileFilterTest, VclFiltersBecomeQtFilters) {
   EXPECT_EQ(plat::QtFileFilter(SJ("マップファイル(*.dat)|*.dat")), SJ("マップファイル(*.dat)"));
@@ -38,17 +29,8 @@ TEST(FileFilterTest, VclFiltersBecomeQtFilters) {
 class FileDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    App();
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("corvane_dialog_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    for (const char* name : {"a.dat", "B.DAT", "c.Dat", "d.txt"}) std::ofstream(dir_ / name) << "x";
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
+    testsupport::TestApplication();
+    for (const char* name : {"a.dat", "B.DAT", "c.Dat", "d.txt"}) temp_.Write(name, "x");
   }
   static QFileDialog* OpenDialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -81,7 +63,8 @@ protected:
       if (d && d->isVisible()) d->reject();
     });
   }
-  fs::path old_, dir_;
+  testsupport::TempCurrentDir temp_;
+  const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(FileDialogTest, StartsHereListsDatFilesOfEitherCaseAndKeepsTheCurrentDirectory) {

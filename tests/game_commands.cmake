@@ -1,1 +1,1 @@
-corvane_test(game_commands_test game_commands_test.cpp LIBS kelvarn_rules)
+corvane_test(game_commands_test game_commands_test.cpp LIBS kelvarn_rules test_support)

@@ -2,8 +2,6 @@
 // turn in one of two orders; the save slots write the record back.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <sys/resource.h>
 
 #include <csignal>
@@ -23,6 +21,7 @@
 #include "game/rules/Startup.h"
 #include "platform/core/MediaPlayer.h"
 #include "platform/core/Text.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 using Log = std::vector<std::string>;
@@ -107,13 +106,7 @@ std::unique_ptr<TScenarioRecord> Scenario(int playerSide, int turn) {
 class GameCommandsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("corvane_commands_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(::getpid()));
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "image");
-    fs::current_path(dir_);
     ASSERT_TRUE(plat::TBitmap(60, 60).SaveToFile(dir_ / "image" / "mask.bmp"));
     ResetGameStateForTests();
     InitialiseGameState();
@@ -126,14 +119,11 @@ protected:
     ResetStartRoutines();
     SetMusicPlayer(nullptr);
     SetGameUi(nullptr);
-    fs::current_path(old_);
-    fs::remove_all(dir_);
   }
   fs::path Write(const std::string& name, const TScenarioRecord& r, std::size_t size = sizeof(TScenarioRecord)) {
     std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
     bytes.resize(size, '\x5A');
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    return dir_ / name;
+    return temp_.Write(name, bytes);
   }
   // A game under way: human side 0 in phase 3 of turn 4.
   void StartRunningGame() {
@@ -152,7 +142,8 @@ protected:
 
   TLoggingUi ui_;
   TMusic music_;
-  fs::path old_, dir_;
+  testsupport::TempCurrentDir temp_;
+  const fs::path dir_ = temp_.Path();
 };
 
 // What a refused file must leave exactly as it was.

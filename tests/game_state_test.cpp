@@ -3,10 +3,10 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "game/Header.h"
 #include "game/rules/Startup.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -15,23 +15,8 @@ namespace {
 // Runs a test inside a fresh temporary folder that becomes the current directory.
 class InTempDir : public ::testing::Test {
 protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("corvane_state_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-    ResetGameStateForTests();
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  fs::path old_, dir_;
+  void SetUp() override { ResetGameStateForTests(); }
+  testsupport::TempCurrentDir temp_;
 };
 
 TEST(ShortStringTest, AssignKeepsTheBytesBehindTheText) {
@@ -161,7 +146,7 @@ std::string Line(int first) {
 TEST_F(InTempDir, LoadCRTFillsRowsOneToSix) {
   std::string text;
   for (int l = 0; l < 6; ++l) text += Line(l * 100) + "\r\n";
-  Write("CRT.txt", text);
+  temp_.Write("CRT.txt", text);
   ASSERT_TRUE(LoadCRT("CRT.txt"));
   for (int l = 0; l < 6; ++l)
     for (int k = 0; k < 14; ++k) EXPECT_EQ(CombatResultsTable[k][l + 1], l * 100 + k);
@@ -183,7 +168,7 @@ TEST_F(InTempDir, LoadCRTLineEndingsAndExtraFields) {
   };
   for (const Case& c : cases) {
     std::memset(CombatResultsTable, 0, sizeof CombatResultsTable);
-    Write("CRT.txt", c.text);
+    temp_.Write("CRT.txt", c.text);
     ASSERT_TRUE(LoadCRT("CRT.txt"));
     EXPECT_EQ(CombatResultsTable[0][1], 1);
     EXPECT_EQ(CombatResultsTable[13][1], 14);
@@ -201,7 +186,7 @@ TEST_F(InTempDir, LoadCRTRefusesBadFiles) {
       Line(1) + "\r\n\r\n" + Line(1) + "\r\n",        // an empty line
   };
   for (const std::string& text : bad) {
-    Write("CRT.txt", text);
+    temp_.Write("CRT.txt", text);
     EXPECT_FALSE(LoadCRT("CRT.txt")) << text;
   }
 }
@@ -210,7 +195,7 @@ TEST_F(InTempDir, LoadCRTIgnoresLinesPastTheFortieth) {
   std::string text;
   for (int l = 0; l < 40; ++l) text += Line(l) + "\r\n";
   text += "not a table line\r\n";
-  Write("CRT.txt", text);
+  temp_.Write("CRT.txt", text);
   ASSERT_TRUE(LoadCRT("CRT.txt"));
   EXPECT_EQ(CombatResultsTable[0][40], 39);
   EXPECT_EQ(CombatResultsTable[13][40], 52);

@@ -1,1 +1,1 @@
-corvane_test(main_menu_test main_menu_test.cpp LIBS kelvarn_windows)
+corvane_test(main_menu_test main_menu_test.cpp LIBS kelvarn_windows test_support qt_test_support)

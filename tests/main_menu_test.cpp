@@ -3,14 +3,10 @@
 // the end of the program.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -22,19 +18,13 @@
 #include "game/rules/Music.h"
 #include "platform/core/MediaPlayer.h"
 #include "platform/core/Text.h"
+#include "support/QtTestSupport.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 namespace {
-
-QApplication* App() {
-  static int argc = 1;
-  static char name[] = "main_menu_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return app;
-}
 
 Names Captions(const QList<QAction*>& actions) {
   Names names;
@@ -65,19 +55,10 @@ public:
 class MainMenuTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    App();
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("corvane_menu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(::getpid()));
-    fs::remove_all(dir_);
+    testsupport::TestApplication();
     fs::create_directories(dir_ / "image");
-    fs::current_path(dir_);
     ResetGameStateForTests();
-    {
-      std::ofstream crt(dir_ / "CRT.txt", std::ios::binary);
-      for (int l = 0; l < 6; ++l) crt << "0 0 1 1 1 2 2 2 3 3 3 4 4 5\r\n";
-    }
+    temp_.WriteCRT();
     ASSERT_TRUE(plat::TBitmap(60, 60).SaveToFile(dir_ / "image" / "mask.bmp"));
     form_ = std::make_unique<TForm1>();
     ASSERT_TRUE(form_->StartedUp());
@@ -88,8 +69,6 @@ protected:
     SetMusicPlayer(nullptr);
     box_.reset();
     form_.reset();
-    fs::current_path(old_);
-    fs::remove_all(dir_);
   }
   // A scenario with the human on side 1 and no pictures.
   fs::path WriteScenario(const std::string& name, int turn) {
@@ -104,8 +83,7 @@ protected:
       u.Superior = -1;
       u.ArrivalTurn = -1;
     }
-    std::ofstream(dir_ / name, std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);
-    return dir_ / name;
+    return temp_.Write(name, std::string_view(reinterpret_cast<const char*>(r.get()), sizeof *r));
   }
   // Answers the next notice with its OK button, noting its caption and text.
   void AnswerNotice(std::string& seen) {
@@ -114,10 +92,11 @@ protected:
       box_->Button1->click();
     });
   }
+  testsupport::TempCurrentDir temp_;
+  const fs::path dir_ = temp_.Path();
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TForm2> box_;
   TRecordingPlayer music_;
-  fs::path old_, dir_;
 };
 
 TEST_F(MainMenuTest, TheMenusHoldEveryCommandInOrder) {

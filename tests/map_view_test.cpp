@@ -22,19 +22,12 @@
 #include "game/rules/MapQueries.h"
 #include "game/rules/ScenarioIO.h"
 #include "platform/core/Text.h"
+#include "support/QtTestSupport.h"
 
 namespace fs = std::filesystem;
 using plat::TColor;
 
 namespace {
-
-QApplication* App() {
-  static int argc = 1;
-  static char name[] = "map_view_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return app;
-}
 
 const fs::path kDataDir = fs::path(CORVANE_SOURCE_DIR) / "data";
 const fs::path kSampleScenario = kDataDir / "shirasagi.dat";
@@ -56,7 +49,7 @@ void SendKey(QWidget* w, int key) {
 class MapViewTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    App();
+    testsupport::TestApplication();
     old_ = fs::current_path();
     fs::current_path(kDataDir);
     ResetGameStateForTests();

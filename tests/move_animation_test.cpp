@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <QApplication>
 #include <QTimer>
 
 #include "game/Header.h"
 #include "game/MainWindow.h"
 #include "game/rules/MoveExecution.h"
+#include "support/QtTestSupport.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -16,28 +16,10 @@ namespace {
 
 class MoveAnimationTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "move_animation_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-  }
+  static void SetUpTestSuite() { testsupport::TestApplication(); }
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("corvane_move_animation_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    std::ofstream f(dir_ / "CRT.txt", std::ios::binary);
-    for (int l = 0; l < 6; ++l) f << "0 0 1 1 1 2 2 2 3 3 3 4 4 5\r\n";
-    f.close();
-    fs::current_path(dir_);
+    temp_.WriteCRT();
     ResetGameStateForTests();
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
   }
   TUnitRecord& Place(int x, int y, const std::string& path) {
     TUnitRecord& u = Units[1];
@@ -47,7 +29,7 @@ protected:
     u.Path.Assign(path);
     return u;
   }
-  fs::path old_, dir_;
+  testsupport::TempCurrentDir temp_;
 };
 
 TEST_F(MoveAnimationTest, TimerPlaysThePathAndTheMoveWaitsForIt) {

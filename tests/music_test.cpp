@@ -2,11 +2,8 @@
 // a real FluidSynth run of a short piece without a sound device.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "game/rules/Music.h"
 #include "platform/core/FluidPlayer.h"
 #include "platform/core/Text.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -160,15 +158,6 @@ TEST(MidiDataTest, AcceptsStandardMidiFilesOnly) {
 
 class FluidPlayerTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("corvane_fluid_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    return dir_ / name;
-  }
   static bool WaitForMode(plat::TMediaPlayer& p, plat::TMediaMode m, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
@@ -177,13 +166,14 @@ protected:
     }
     return p.Mode() == m;
   }
-  fs::path dir_;
+  testsupport::TempCurrentDir temp_;
+  const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(FluidPlayerTest, AShortTunePlaysToItsEndSilentlyAndPlaysAgainFromTheStart) {
   // No sound device and no SoundFont: the piece still runs at its own speed.
   plat::TFluidPlayer player(plat::TFluidOptions{"", true});
-  player.FileName = Write("tune.mid", ShortTune(150));
+  player.FileName = temp_.Write("tune.mid", ShortTune(150));
   ASSERT_TRUE(player.Open());
   EXPECT_FALSE(player.HasSoundDevice());
   EXPECT_EQ(player.Mode(), plat::TMediaMode::Stopped);
@@ -203,7 +193,7 @@ TEST_F(FluidPlayerTest, AShortTunePlaysToItsEndSilentlyAndPlaysAgainFromTheStart
 
 TEST_F(FluidPlayerTest, OpenRefusesAMissingFileAndOneThatIsNoMidi) {
   plat::TFluidPlayer player(plat::TFluidOptions{"", true});
-  for (const fs::path& file : {dir_ / "missing.mid", Write("text.mid", "just some text, not music"), dir_}) {
+  for (const fs::path& file : {dir_ / "missing.mid", temp_.Write("text.mid", "just some text, not music"), dir_}) {
     player.FileName = file;
     EXPECT_FALSE(player.Open()) << file;
     EXPECT_EQ(player.Mode(), plat::TMediaMode::Closed);
@@ -224,7 +214,7 @@ TEST_F(FluidPlayerTest, TheDebianSoundFontLoadsWhenInstalled) {
   const plat::TFluidOptions defaults;
   if (!fs::exists(defaults.SoundFont)) GTEST_SKIP() << "no SoundFont at " << defaults.SoundFont;
   plat::TFluidPlayer player(plat::TFluidOptions{defaults.SoundFont, true});
-  player.FileName = Write("tune.mid", ShortTune(50));
+  player.FileName = temp_.Write("tune.mid", ShortTune(50));
   ASSERT_TRUE(player.Open());
   EXPECT_TRUE(player.HasSoundFont());
   ASSERT_TRUE(player.Play());

@@ -1,1 +1,1 @@
-corvane_test(platform_core_test platform_core_test.cpp LIBS platform_core)
+corvane_test(platform_core_test platform_core_test.cpp LIBS platform_core test_support)

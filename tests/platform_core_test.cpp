@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "platform/core/Round.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Text.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 using namespace plat;
@@ -38,20 +38,7 @@ std::string Bytes(std::initializer_list<int> b) {
 
 class TempDir : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "platform_core_XXXXXX").string();
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir = templ;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir, ec);
-  }
-  void Write(const fs::path& p, std::string_view content) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-  }
+  void Write(const fs::path& p, std::string_view content) { testsupport::WriteFile(p, content); }
   std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -61,7 +48,8 @@ protected:
     for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
     return names;
   }
-  fs::path dir;
+  testsupport::TempCurrentDir temp_;
+  const fs::path dir = temp_.Path();
 };
 
 // ---------------------------------------------------------------- CP932 text

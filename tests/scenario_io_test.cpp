@@ -2,8 +2,6 @@
 // scenario in data/.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -22,6 +20,7 @@
 #include "game/rules/Startup.h"
 #include "platform/core/BlockFile.h"
 #include "platform/core/Text.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -161,12 +160,7 @@ std::unique_ptr<TScenarioRecord> PatternRecord() {
 class ScenarioIOTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("corvane_scenario_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "image" / "units");
-    fs::current_path(dir_);
     ResetGameStateForTests();
     InitialiseGameState();
     ImageList1.Clear();
@@ -193,13 +187,12 @@ protected:
   }
   void TearDown() override {
     SetGameUi(nullptr);
-    fs::current_path(old_);
-    fs::remove_all(dir_);
     ResetGameStateForTests();
     ImageList1.Clear();
   }
 
-  fs::path old_, dir_;
+  testsupport::TempCurrentDir temp_;
+  const fs::path dir_ = temp_.Path();
   plat::TBitmap chips_, ending_;
   CountingUi ui_;
 };

@@ -7,44 +7,26 @@
 
 #include "game/Header.h"
 #include "game/MainWindow.h"
+#include "support/QtTestSupport.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QApplication* App() {
-  static int argc = 1;
-  static char name[] = "startup_window_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return app;
-}
-
 class StartupWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    App();
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("corvane_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
+    testsupport::TestApplication();
     fs::create_directories(dir_ / "image");
-    fs::current_path(dir_);
     ResetGameStateForTests();
   }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  void WriteCRT() {
-    std::ofstream f(dir_ / "CRT.txt", std::ios::binary);
-    for (int l = 0; l < 6; ++l) f << "0 0 1 1 1 2 2 2 3 3 3 4 4 5\r\n";
-  }
-  fs::path old_, dir_;
+  testsupport::TempCurrentDir temp_;
+  const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(StartupWindowTest, WaitsInPhaseZeroWithTheTitlePictureShown) {
-  WriteCRT();
+  temp_.WriteCRT();
   std::ofstream(dir_ / "default.txt", std::ios::binary) << SJ("コルヴァーン戦記") << "\r\n";
   plat::TBitmap title(1000, 1000, plat::RGB(10, 20, 30));
   title.SetPixel(856, 560, plat::RGB(200, 100, 50));
@@ -75,7 +57,7 @@ TEST_F(StartupWindowTest, WaitsInPhaseZeroWithTheTitlePictureShown) {
 }
 
 TEST_F(StartupWindowTest, MissingCaptionAndTitleDoNotStopStartUp) {
-  WriteCRT();
+  temp_.WriteCRT();
   TForm1 form;
   EXPECT_TRUE(form.StartedUp());
   EXPECT_EQ(form.Caption(), "");

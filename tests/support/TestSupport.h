@@ -1,0 +1,36 @@
+#pragma once
+// Set-up shared by the tests: a folder of their own as the current directory, and the files the
+// game needs in it to start.
+#include <filesystem>
+#include <string_view>
+
+namespace testsupport {
+
+// Writes bytes to file as they are, making the folders above it.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+// A new, empty folder under the system's temporary folder, unique to this process and this
+// test, that is the current directory while the object lives. The old current directory comes
+// back and the folder is removed, with everything in it, when the object goes.
+class TempCurrentDir {
+public:
+  TempCurrentDir();
+  ~TempCurrentDir();
+  TempCurrentDir(const TempCurrentDir&) = delete;
+  TempCurrentDir& operator=(const TempCurrentDir&) = delete;
+
+  // The folder's absolute path, as the current directory names it.
+  const std::filesystem::path& Path() const { return path_; }
+
+  // Writes bytes to name under the folder (see WriteFile) and returns the file's path.
+  std::filesystem::path Write(const std::filesystem::path& name, std::string_view bytes) const;
+
+  // Writes the smallest combat results table the main window starts with: six rows of
+  // "0 0 1 1 1 2 2 2 3 3 3 4 4 5" ending in CR LF. Returns the path of CRT.txt.
+  std::filesystem::path WriteCRT() const;
+
+private:
+  std::filesystem::path old_, path_;
+};
+
+}  // namespace testsupport
