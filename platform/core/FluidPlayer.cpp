@@ -1,8 +1,8 @@
 #include "platform/core/FluidPlayer.h"
 
+#include "platform/core/BlockFile.h"
+
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 
 #include <fluidsynth.h>
 
@@ -27,17 +27,6 @@ void SilenceFluidLog() {
     return true;
   }();
   (void)done;
-}
-
-bool ReadWholeFile(const std::filesystem::path& file, std::vector<char>& out) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
-  out = std::move(bytes);
-  return true;
 }
 
 } // namespace
@@ -71,7 +60,7 @@ TFluidPlayer::~TFluidPlayer() {
 }
 
 bool TFluidPlayer::EnsureSynth() {
-  if (fluid_) return fluid_->synth && fluid_->driver;
+  if (fluid_) return fluid_->synth && EnsureDriver();
   SilenceFluidLog();
   fluid_ = std::make_unique<Fluid>();
   Fluid& f = *fluid_;
@@ -82,9 +71,18 @@ bool TFluidPlayer::EnsureSynth() {
   std::error_code ec;
   if (!options_.SoundFont.empty() && std::filesystem::is_regular_file(options_.SoundFont, ec))
     hasSoundFont_ = fluid_synth_sfload(f.synth, options_.SoundFont.c_str(), 1) != FLUID_FAILED;
-  if (!options_.Silent) {
+  return EnsureDriver();
+}
+
+bool TFluidPlayer::EnsureDriver() {
+  Fluid& f = *fluid_;
+  if (f.driver) return true;
+  if (!options_.Silent && !triedDevice_) {
+    triedDevice_ = true;
     f.driver = new_fluid_audio_driver(f.settings, f.synth);
     hasDevice_ = f.driver != nullptr;
+  } else if (!options_.Silent && hasDevice_) {
+    f.driver = new_fluid_audio_driver(f.settings, f.synth);
   }
   if (!f.driver) {
     // No sound device: the file driver renders into nothing at the speed of playing, so the
@@ -100,6 +98,12 @@ bool TFluidPlayer::EnsureSynth() {
 void TFluidPlayer::DropSequencer() {
   if (fluid_ && fluid_->player) {
     fluid_player_stop(fluid_->player);
+    // The audio thread runs the player's timer: end that thread before the player goes, or
+    // it may still be inside the player while it is freed.
+    if (fluid_->driver) {
+      delete_fluid_audio_driver(fluid_->driver);
+      fluid_->driver = nullptr;
+    }
     delete_fluid_player(fluid_->player);
     fluid_->player = nullptr;
     fluid_synth_all_sounds_off(fluid_->synth, -1);
@@ -108,9 +112,8 @@ void TFluidPlayer::DropSequencer() {
 
 bool TFluidPlayer::Open() {
   Close();
-  std::vector<char> bytes;
-  if (!ReadWholeFile(FileName, bytes) || !IsMidiData(std::string_view(bytes.data(), bytes.size())))
-    return false;
+  std::string bytes;
+  if (!ReadWholeFile(FileName, bytes) || !IsMidiData(bytes)) return false;
   if (!EnsureSynth()) return false;
   data_ = std::move(bytes);
   mode_ = TMediaMode::Stopped;
@@ -121,6 +124,7 @@ bool TFluidPlayer::Play() {
   if (mode_ == TMediaMode::Closed) return false;
   DropSequencer();
   Fluid& f = *fluid_;
+  if (!EnsureDriver()) return false;
   f.player = new_fluid_player(f.synth);
   if (!f.player) return false;
   if (fluid_player_add_mem(f.player, data_.data(), data_.size()) != FLUID_OK ||

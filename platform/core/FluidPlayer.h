@@ -42,14 +42,16 @@ public:
 
 private:
   bool EnsureSynth();
+  bool EnsureDriver();
   void DropSequencer();
 
   struct Fluid;
   std::unique_ptr<Fluid> fluid_;
   TFluidOptions options_;
-  std::vector<char> data_;
+  std::string data_;
   TMediaMode mode_ = TMediaMode::Closed;
   bool hasDevice_ = false;
+  bool triedDevice_ = false;
   bool hasSoundFont_ = false;
 };
 
