@@ -183,6 +183,7 @@ TEST_F(InTempDir, LoadCRTRefusesBadFiles) {
       Line(1) + "\r\n1 2 3\r\n",                      // a short line
       Line(1) + "\r\n1 2 3 4 5 x 7 8 9 10 11 12 13 14\r\n",  // not an integer
       "1  2 3 4 5 6 7 8 9 10 11 12 13 14\r\n",        // a double blank makes an empty field
+      "+-1 2 3 4 5 6 7 8 9 10 11 12 13 14\r\n",       // two signs
       Line(1) + "\r\n\r\n" + Line(1) + "\r\n",        // an empty line
   };
   for (const std::string& text : bad) {

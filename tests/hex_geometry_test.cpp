@@ -69,6 +69,14 @@ TEST(HexDistanceTest, GivenCases) {
   }
 }
 
+TEST(HexDistanceTest, RowsAboveTheMapUseATruncatingRemainder) {
+  // Row -1 counts as even in the distance rule (its remainder is -1, not 1), so the formula
+  // gives 2 although (-1, -1) neighbours (0, 0) in the neighbour table.
+  EXPECT_EQ(HexDistance({0, 0}, {-1, -1}), 2);
+  EXPECT_EQ(HexDistance({-1, -1}, {0, 0}), 2);
+  EXPECT_EQ(HexDistance({3, 1}, {-1, -1}), 5);
+}
+
 TEST(HexDistanceTest, EqualsTheShortestWalkBetweenEveryPairOfMapHexes) {
   for (int sx = 0; sx < MapSize; ++sx)
     for (int sy = 0; sy < MapSize; ++sy) {

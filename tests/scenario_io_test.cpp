@@ -355,6 +355,7 @@ TEST_F(ScenarioIOTest, ValidityRules) {
       {"city at row -1", [](auto& r) { r.Cities[1].Y = -1; }, false},
       {"city of side 2", [](auto& r) { r.Cities[2].Side = 2; }, false},
       {"unused city off the map", [](auto& r) { r.Cities[4].X = 500; r.Cities[4].Side = 9; }, true},
+      {"city slot 0 off the map", [](auto& r) { r.Cities[0].X = -7; r.Cities[0].Side = 5; }, true},
       {"unit on the map at column 30", [](auto& r) { r.Units[1].X = 30; }, false},
       {"arriving unit at row 30", [](auto& r) { r.Units[2].Y = 30; }, false},
       {"empty slot anywhere", [](auto& r) { r.Units[50].X = 255; r.Units[50].Y = 200; }, true},

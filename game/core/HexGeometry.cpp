@@ -52,8 +52,10 @@ int HexDistance(TPoint A, TPoint B) {
   const int dy = L.Y - U.Y;
   const int h = (dy + 1) / 2;
   // Columns of row L.Y reachable from U in dy steps going down-left and down-right only.
+  // The row test is a truncating remainder: a row above the map (-1, -3, ...) counts as even
+  // here, unlike in the neighbour table. Callers pass -1 for "no hex", so this must be exact.
   int left, right;
-  if (IsOddRow(U.Y)) {
+  if (U.Y % 2 == 1) {
     right = U.X + h;
     left = right - dy;
   } else {

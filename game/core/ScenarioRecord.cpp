@@ -33,7 +33,7 @@ bool CommonPartIsValid(const Record& r) {
   for (int i = 0; i < CityStoreSize; ++i) {
     const TCityRecord& c = r.Cities[i];
     if (!LengthFits(c.Name)) return false;
-    if (i < r.NextCityIndex &&
+    if (i >= 1 && i < r.NextCityIndex &&  // slot 0 is never a real city
         (!InRange(c.X, 0, MapSize - 1) || !InRange(c.Y, 0, MapSize - 1) || !InRange(c.Side, 0, 1)))
       return false;
   }

@@ -24,7 +24,10 @@ void SetUnitType(int row, const char* utf8Name, std::initializer_list<int> costs
 bool ParseInt32(const std::string& field, std::int32_t& out) {
   const char* first = field.data();
   const char* last = field.data() + field.size();
-  if (first != last && *first == '+') ++first;
+  if (first != last && *first == '+') {
+    ++first;
+    if (first != last && *first == '-') return false;  // one sign only
+  }
   if (first == last) return false;
   auto [ptr, ec] = std::from_chars(first, last, out);
   return ec == std::errc() && ptr == last;
