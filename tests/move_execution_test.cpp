@@ -21,9 +21,13 @@ public:
   void RedrawAroundHex(int x, int y) override {
     log.push_back("around " + std::to_string(x) + "," + std::to_string(y));
   }
+  // As the window's bars do: a position that changes is stored back into the scroll offset.
+  int barX = 0, barY = 0;
   void SetScrollBarPositions(int h, int v) override {
     log.push_back("bars " + std::to_string(h) + "," + std::to_string(v) +
                   (RedrawOnScroll ? " redraw" : " quiet"));
+    if (h != barX) ScrollX = barX = h;
+    if (v != barY) ScrollY = barY = v;
   }
   void RunMoveAnimation() override {
     log.push_back("animate");
@@ -88,12 +92,15 @@ TEST_F(MoveExecutionTest, PlaysEachDigitAsOneTickAndGathersSubordinates) {
 }
 
 TEST_F(MoveExecutionTest, ScrollOffsets) {
+  // The cases run in order on the same bars: the offsets end as the bars leave them.
   struct Case { int x, y, sx, sy, barX, barY; };
   const Case cases[] = {
       {5, 5, 0, 0, 0, 0},
       {3, 20, 0, 660, 0, 660},
-      {25, 29, 1200, 1056, 0, 0},  // both at least 1000: the bars go back to 0
-      {29, 10, 1400, 220, 1400, 220},  // within the bars' range
+      // Both at least 1000: the bars go back to 0; only the vertical one moves, so ScrollX keeps
+      // the unit's offset while ScrollY follows its bar.
+      {25, 29, 1200, 0, 0, 0},
+      {29, 10, 1400, 220, 1400, 220},  // 1440 is kept within the bars' range
   };
   for (const Case& c : cases) {
     ui.log.clear();

@@ -677,6 +677,40 @@ TEST(MoveRulesRandomTest, FloodsMatchTheLiteralRecursion) {
   EXPECT_GT(calls, 1000000);  // the maps exercise the recursion, not only its first tests
 }
 
+// Paths longer than the fast floods' inline buffer: a long path handed in, and a flood that grows
+// past that length from a moderately long one.
+TEST(MoveRulesRandomTest, LongPathsMatchTheLiteralRecursion) {
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    RandomMap map(1000 + seed);
+    map.Build();
+    int x, y;
+    map.Start(x, y);
+    std::string path;
+    const int length = map.Int(25, 60);
+    for (int k = 0; k < length; ++k) path += static_cast<char>('1' + map.Int(0, 5));
+    int px = x, py = y;
+    PrevHexOnPath(x, y, path, px, py);
+    if (!OnMapHex(px, py)) continue;
+    const int mp = map.Int(0, 12);
+    const int row = map.Chance(0.7) ? 0 : map.Int(0, 9);
+    const int e = map.Int(0, 7);
+    const bool own = map.Chance(0.5);
+    if (map.Chance(0.3)) map.ScratchGrids();
+    else ResetMoveGrids();
+    const std::string diff = Compare(
+        [&] {
+          if (own) MoveFloodOwn(x, y, path, row, 3, e, mp);
+          else MoveFloodOther(x, y, path, row, 3, e, mp);
+        },
+        [&] {
+          if (own) moveref::MoveFloodOwn(x, y, path, row, 3, e, mp);
+          else moveref::MoveFloodOther(x, y, path, row, 3, e, mp);
+        });
+    ASSERT_EQ(diff, "") << "seed " << seed << " path of " << length << " from " << x << "," << y << " mp "
+                        << mp;
+  }
+}
+
 TEST(MoveRulesRandomTest, StepPricesAndZocTestsMatchTheLiteralOnes) {
   RandomMap map(77);
   for (int round = 0; round < 20; ++round) {
