@@ -18,20 +18,10 @@
 
 namespace {
 
-void OpenGround() {
-  ResetGameStateForTests();
-  FillBuiltInTables();
-  for (auto& column : HexMap)
-    for (auto& hex : column) hex.Terrain = 1;
-  NextCityIndex = 1;
-  ActiveSide = 0;
-  ResetMoveGrids();
-}
-
 // A map of the scenario's kind: plains with rough ground, mountains, sea, rivers, a road net,
 // cities and two armies facing each other.
 void HandMadeMap() {
-  OpenGround();
+  moveref::SetUpOpenGround();
   std::mt19937 rng(2024);
   auto chance = [&](double p) { return std::bernoulli_distribution(p)(rng); };
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -76,7 +66,7 @@ void HandMadeMap() {
 
 // Loads the first scenario file of data/, if there is one that unpacks.
 bool SampleScenario() {
-  OpenGround();
+  moveref::SetUpOpenGround();
   const std::filesystem::path dir = std::filesystem::path(CORVANE_SOURCE_DIR) / "data";
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
@@ -114,7 +104,7 @@ bool PrepareSample() {
 }
 
 void BM_OpenGround(benchmark::State& state) {
-  OpenGround();
+  moveref::SetUpOpenGround();
   const int mp = static_cast<int>(state.range(0));
   for (auto _ : state) {
     MoveRangeOwn(15, 15, mp, 0, 0);
@@ -123,7 +113,7 @@ void BM_OpenGround(benchmark::State& state) {
 }
 
 void BM_OpenGroundReference(benchmark::State& state) {
-  OpenGround();
+  moveref::SetUpOpenGround();
   const int mp = static_cast<int>(state.range(0));
   moveref::ResetCallCount();
   for (auto _ : state) {

@@ -3,6 +3,8 @@
 #include "game/Header.h"
 #include "game/core/HexGeometry.h"
 #include "game/rules/MapQueries.h"
+#include "game/rules/MoveRules.h"
+#include "game/rules/Startup.h"
 
 namespace moveref {
 
@@ -232,6 +234,16 @@ void AddMoveRangeOwnWithPorts(int X, int Y, int MP, int carried, int row) {
   if (!InMap(X, Y)) return;
   Range(X, Y, MP, carried, row, true);
   Ports(X, Y, true);
+}
+
+void SetUpOpenGround() {
+  ResetGameStateForTests();
+  FillBuiltInTables();
+  for (auto& column : HexMap)
+    for (auto& hex : column) hex.Terrain = 1;
+  NextCityIndex = 1;
+  ActiveSide = 0;
+  ResetMoveGrids();
 }
 
 }  // namespace moveref

@@ -68,15 +68,7 @@ void Walk(int x, int y, const std::string& path, int& ex, int& ey) {
 
 class MoveRulesTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ResetGameStateForTests();
-    FillBuiltInTables();
-    for (auto& column : HexMap)
-      for (auto& hex : column) hex.Terrain = 1;
-    NextCityIndex = 1;
-    ActiveSide = 0;
-    ResetMoveGrids();
-  }
+  void SetUp() override { moveref::SetUpOpenGround(); }
 
   static void PlaceUnit(int slot, int side, int x, int y) {
     Units[slot].OnMap = 1;
@@ -612,6 +604,19 @@ std::string Compare(Fast fast, Ref ref) {
   return Differences(fastResult, refResult);
 }
 
+// One recursive flood step of either side, fast and literal, from the same grids.
+std::string CompareFlood(bool own, int x, int y, const std::string& path, int row, int carried, int e, int mp) {
+  return Compare(
+      [&] {
+        if (own) MoveFloodOwn(x, y, path, row, carried, e, mp);
+        else MoveFloodOther(x, y, path, row, carried, e, mp);
+      },
+      [&] {
+        if (own) moveref::MoveFloodOwn(x, y, path, row, carried, e, mp);
+        else moveref::MoveFloodOther(x, y, path, row, carried, e, mp);
+      });
+}
+
 TEST(MoveRulesRandomTest, FloodsMatchTheLiteralRecursion) {
   std::int64_t calls = 0;
   for (unsigned seed = 1; seed <= 400; ++seed) {
@@ -655,17 +660,7 @@ TEST(MoveRulesRandomTest, FloodsMatchTheLiteralRecursion) {
           int px = x, py = y;
           PrevHexOnPath(x, y, path, px, py);
           if (!OnMapHex(px, py)) path = "0";
-          const int e = map.Int(0, 7);
-          const bool own = kind == 5;
-          diff = Compare(
-              [&] {
-                if (own) MoveFloodOwn(x, y, path, row, carried, e, mp);
-                else MoveFloodOther(x, y, path, row, carried, e, mp);
-              },
-              [&] {
-                if (own) moveref::MoveFloodOwn(x, y, path, row, carried, e, mp);
-                else moveref::MoveFloodOther(x, y, path, row, carried, e, mp);
-              });
+          diff = CompareFlood(kind == 5, x, y, path, row, carried, map.Int(0, 7), mp);
           break;
         }
       }
@@ -697,15 +692,7 @@ TEST(MoveRulesRandomTest, LongPathsMatchTheLiteralRecursion) {
     const bool own = map.Chance(0.5);
     if (map.Chance(0.3)) map.ScratchGrids();
     else ResetMoveGrids();
-    const std::string diff = Compare(
-        [&] {
-          if (own) MoveFloodOwn(x, y, path, row, 3, e, mp);
-          else MoveFloodOther(x, y, path, row, 3, e, mp);
-        },
-        [&] {
-          if (own) moveref::MoveFloodOwn(x, y, path, row, 3, e, mp);
-          else moveref::MoveFloodOther(x, y, path, row, 3, e, mp);
-        });
+    const std::string diff = CompareFlood(own, x, y, path, row, 3, e, mp);
     ASSERT_EQ(diff, "") << "seed " << seed << " path of " << length << " from " << x << "," << y << " mp "
                         << mp;
   }
