@@ -12,7 +12,7 @@
 #include <string>
 #include <QApplication>
 
-#include "game/Header.h"
+#include "game/rules/Header.h"
 #include "game/MainWindow.h"
 #include "game/rules/MapDrawing.h"
 #include "game/rules/ScenarioIO.h"

@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
-#include "game/Header.h"
-#include "game/core/HexGeometry.h"
+#include "game/rules/Header.h"
+#include "model/HexGeometry.h"
 #include "game/rules/MoveRules.h"
 #include "game/rules/ScenarioIO.h"
 #include "game/rules/Startup.h"
-#include "tests/move_reference.h"
+#include "move_reference.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "game/Header.h"
+#include "game/rules/Header.h"
 #include "game/battle/BattleWindow.h"
 #include "game/dialogs/AmountDialog.h"
 #include "game/dialogs/AmountDialog2.h"

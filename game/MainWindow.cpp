@@ -1,6 +1,6 @@
 #include "game/MainWindow.h"
 
-#include "game/Header.h"
+#include "game/rules/Header.h"
 #include "game/Resources.h"
 #include "game/rules/Startup.h"
 #include "platform/core/Bmp.h"

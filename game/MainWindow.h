@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/Records.h"
+#include "model/Records.h"
 #include "game/rules/GameUi.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/MediaPlayer.h"
@@ -112,7 +112,7 @@ public:
   plat::TTimer* Timer1 = nullptr;
   void Timer1Timer();
   // Enables Timer1 and waits in a nested loop until the animation has ended.
-  void RunMoveAnimation() override;
+  void RunMoveAnimation(const std::function<bool()>& step) override;
   void CloseMainWindow() override;
 
   // ---- Menus, file commands, music and the dialogs (MainMenu.cpp) ----
@@ -169,6 +169,7 @@ private:
   void CreateUnitPanel();
   void CreateMoveAnimation();
   bool startedUp_ = false;
+  std::function<bool()> animationStep_;  // the step of the move animation running
 };
 
 extern TForm1* Form1;

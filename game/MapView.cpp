@@ -2,7 +2,7 @@
 // overview map Image2 and its clicks, the scroll bars and the title picture.
 #include <string>
 
-#include "game/Header.h"
+#include "game/rules/Header.h"
 #include "game/MainWindow.h"
 #include "game/Resources.h"
 #include "game/rules/MapDrawing.h"
@@ -70,7 +70,7 @@ void TForm1::RedrawMap() {
 void TForm1::RedrawAroundHex(int X, int Y) {
   ComposeAroundHex(X, Y);
   // The square ignores the half-hex shift of odd rows.
-  const int left = X * TileSize - 180, top = Y * 44 - 180;
+  const int left = X * TileSize - 180, top = Y * HexRowHeight - 180;
   const plat::TRect onView = Rect(left - ScrollX, top - ScrollY, left - ScrollX + 360, top - ScrollY + 360);
   CopyViewRect(PaintBox1->Canvas(), onView.Left, onView.Top, MapBitmap, Rect(left, top, left + 360, top + 360));
   PaintBox1->Invalidate(onView);

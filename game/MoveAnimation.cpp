@@ -1,8 +1,7 @@
 // The main window's move animation: Timer1 plays a stored path one hex per tick while the move
 // waits in a nested message loop.
-#include "game/Header.h"
+#include "game/rules/Header.h"
 #include "game/MainWindow.h"
-#include "game/rules/MoveExecution.h"
 #include "platform/qt/MessageLoop.h"
 
 namespace {
@@ -16,14 +15,16 @@ void TForm1::CreateMoveAnimation() {
 }
 
 void TForm1::Timer1Timer() {
-  if (!AnimationStep()) Timer1->SetEnabled(false);
+  if (!animationStep_ || !animationStep_()) Timer1->SetEnabled(false);
 }
 
-void TForm1::RunMoveAnimation() {
+void TForm1::RunMoveAnimation(const std::function<bool()>& step) {
+  animationStep_ = step;
   Timer1->SetEnabled(true);
   plat::WaitUntil([this] { return !Timer1->Enabled(); });
   // The wait also ends when the program is shutting down under it.
   Timer1->SetEnabled(false);
+  animationStep_ = nullptr;
 }
 
 void TForm1::CloseMainWindow() { close(); }

@@ -1,7 +1,7 @@
 // The main window's status line Panel1, the unit panel's labels and the commander list ListBox1.
 #include <string>
 
-#include "game/Header.h"
+#include "game/rules/Header.h"
 #include "game/MainWindow.h"
 #include "game/rules/StatusLine.h"
 #include "platform/core/Text.h"

@@ -1,12 +1,13 @@
 # Writes OUT, a C++ file that defines std::string_view FUNC(std::string_view name) returning the
-# bytes of the file DIR/name (empty when there is none). Run with cmake -P.
-file(GLOB files RELATIVE ${DIR} ${DIR}/*)
-list(SORT files)
+# bytes of the file of FILES (a list of paths) whose file name is name (empty when there is
+# none). Run with cmake -P.
+set(files ${FILES})
 set(body "// Generated from the files of the resources folder; do not edit.\n#include <cstddef>\n#include <string_view>\n\nnamespace {\nstruct Entry { const char* name; const unsigned char* data; std::size_t size; };\n")
 set(table "")
 set(i 0)
-foreach(f ${files})
-  file(READ ${DIR}/${f} hex HEX)
+foreach(path ${files})
+  get_filename_component(f ${path} NAME)
+  file(READ ${path} hex HEX)
   string(LENGTH "${hex}" hexlen)
   math(EXPR size "${hexlen} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," arr "${hex}")

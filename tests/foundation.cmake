@@ -1,2 +1,2 @@
-corvane_test(game_state_test game_state_test.cpp LIBS kelvarn_rules test_support)
-corvane_test(startup_window_test startup_window_test.cpp LIBS kelvarn_windows test_support qt_test_support)
+corvane_test(game_state_test game_state_test.cpp LIBS game_state_reset kelvarn_rules test_support)
+corvane_test(startup_window_test startup_window_test.cpp LIBS game_state_reset kelvarn_windows test_support qt_test_support)

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Header.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
 #include "game/rules/Busy.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
@@ -108,7 +109,7 @@ protected:
   void SetUp() override {
     fs::create_directories(dir_ / "image");
     ASSERT_TRUE(plat::TBitmap(60, 60).SaveToFile(dir_ / "image" / "mask.bmp"));
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     InitialiseGameState();
     g_log.clear();
     SetGameUi(&ui_);
@@ -116,7 +117,7 @@ protected:
     InstallLoggingRoutines();
   }
   void TearDown() override {
-    ResetStartRoutines();
+    testsupport::ResetGameState();
     SetMusicPlayer(nullptr);
     SetGameUi(nullptr);
   }
@@ -231,9 +232,12 @@ TEST_F(GameCommandsTest, OnlyAFileOfAtLeastTheRecordSizeLoads) {
   };
   for (Case c : {Case{144575, false}, Case{144576, true}, Case{144577, true}, Case{0, false}}) {
     SCOPED_TRACE(c.size);
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     InitialiseGameState();
     g_log.clear();
+    SetGameUi(&ui_);
+    SetMusicPlayer(&music_);
+    InstallLoggingRoutines();
     auto r = Scenario(1, 2);
     r->VictoryPoints = 77;
     Write("save4.dat", *r, c.size);

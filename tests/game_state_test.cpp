@@ -4,7 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "game/Header.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
 #include "game/rules/Startup.h"
 #include "support/TestSupport.h"
 
@@ -15,7 +16,7 @@ namespace {
 // Runs a test inside a fresh temporary folder that becomes the current directory.
 class InTempDir : public ::testing::Test {
 protected:
-  void SetUp() override { ResetGameStateForTests(); }
+  void SetUp() override { testsupport::ResetGameState(); }
   testsupport::TempCurrentDir temp_;
 };
 
@@ -66,7 +67,7 @@ TEST(StrengthRuleTest, RoundsHalvesToEvenInExtendedPrecision) {
 }
 
 TEST(StartupStateTest, InitialValues) {
-  ResetGameStateForTests();
+  testsupport::ResetGameState();
   Units[3].Steps = 9;
   Units[3].ArrivalTurn = 4;
   Units[0].ArrivalTurn = 7;

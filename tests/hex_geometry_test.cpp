@@ -5,8 +5,9 @@
 #include <deque>
 #include <vector>
 
-#include "game/Header.h"
-#include "game/core/HexGeometry.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
+#include "model/HexGeometry.h"
 #include "game/rules/MapQueries.h"
 
 namespace {
@@ -138,8 +139,8 @@ TEST(HexToPixelTest, OddRowsAreShiftedHalfAHex) {
 
 class MapQueriesTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetGameStateForTests(); }
-  void TearDown() override { ResetGameStateForTests(); }
+  void SetUp() override { testsupport::ResetGameState(); }
+  void TearDown() override { testsupport::ResetGameState(); }
 };
 
 TEST_F(MapQueriesTest, PixelToHexGivenCases) {

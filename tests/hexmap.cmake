@@ -1,1 +1,1 @@
-corvane_test(hex_geometry_test hex_geometry_test.cpp LIBS kelvarn_rules)
+corvane_test(hex_geometry_test hex_geometry_test.cpp LIBS game_state_reset kelvarn_rules)

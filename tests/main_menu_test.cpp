@@ -11,7 +11,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "game/Header.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
 #include "game/MainWindow.h"
 #include "game/dialogs/NoticeDialog.h"
 #include "game/dialogs/VersionWindow.h"
@@ -57,7 +58,7 @@ protected:
   void SetUp() override {
     testsupport::TestApplication();
     fs::create_directories(dir_ / "image");
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     temp_.WriteCRT();
     ASSERT_TRUE(plat::TBitmap(60, 60).SaveToFile(dir_ / "image" / "mask.bmp"));
     form_ = std::make_unique<TForm1>();

@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/Header.h"
-#include "game/core/HexGeometry.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
+#include "model/HexGeometry.h"
 #include "game/rules/MapDrawing.h"
 #include "game/rules/StatusLine.h"
 #include "platform/core/Text.h"
@@ -31,7 +32,7 @@ bool InsideHex(int x, int y) {
 class MapStateTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     Image7 = TBitmap(60, 60, plat::clWhite);
     Image6 = TBitmap(840, 60, plat::clWhite);
     for (int y = 0; y < 60; ++y)
@@ -61,7 +62,7 @@ protected:
     ComputerSide = 1;
     ActiveSide = 0;
   }
-  void TearDown() override { ResetGameStateForTests(); }
+  void TearDown() override { testsupport::ResetGameState(); }
 
   // The map pixel at the centre of hex (X, Y)'s tile.
   static TColor Centre(int X, int Y) {
@@ -187,7 +188,7 @@ TEST_F(MapStateTest, MinimapMarksCityRecordsAndUnits) {
 class StatusLineTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     Phase = phMoveUnitSelect;
     Turn = 0;
     StartTurn = 0;
@@ -200,7 +201,7 @@ protected:
     for (auto& col : NotReachable)
       for (auto& v : col) v = 1;
   }
-  void TearDown() override { ResetGameStateForTests(); }
+  void TearDown() override { testsupport::ResetGameState(); }
   static std::string Line(TPoint hover) {
     std::string text = "unchanged";
     EXPECT_TRUE(StatusLineText(hover, text));
@@ -275,7 +276,7 @@ TEST_F(StatusLineTest, MoveCostCityAndSelectedCorpsSegments) {
 // ---- unit panel and commander list ----
 
 TEST(UnitStatusTest, ConfusedStrengthIsHalvedAndAnActedUnitShowsNoPoints) {
-  ResetGameStateForTests();
+  testsupport::ResetGameState();
   TUnitRecord& u = Units[12];
   u.ArmyName.Assign(SJ("第一軍"));
   u.CommanderName.Assign(SJ("ベルク"));
@@ -329,11 +330,11 @@ TEST(UnitStatusTest, ConfusedStrengthIsHalvedAndAnActedUnitShowsNoPoints) {
   EXPECT_EQ(s.SupplyState, SJ("補給切れ"));
   EXPECT_EQ(s.OrderState, SJ("混乱状態"));
   EXPECT_EQ(s.FortifyState, SJ("未了"));
-  ResetGameStateForTests();
+  testsupport::ResetGameState();
 }
 
 TEST(CommanderListTest, ListsTheCorpsOnTheMapInSlotOrderAndKeepsEntryZeroWhenThereIsNone) {
-  ResetGameStateForTests();
+  testsupport::ResetGameState();
   for (TUnitRecord& u : Units) u.Superior = -1;
   CommanderList[0] = 0;
   EXPECT_TRUE(BuildCommanderList().empty());
@@ -365,7 +366,7 @@ TEST(CommanderListTest, ListsTheCorpsOnTheMapInSlotOrderAndKeepsEntryZeroWhenThe
   for (int slot : {2, 9, 140}) Units[slot].OnMap = 0;
   EXPECT_TRUE(BuildCommanderList().empty());
   EXPECT_EQ(CommanderList[0], 2) << "entry 0 keeps the slot it held";
-  ResetGameStateForTests();
+  testsupport::ResetGameState();
 }
 
 TEST(CommanderListTest, RowClickPutsTheCorpsFourHexesFromTheViewCorner) {
@@ -379,7 +380,7 @@ TEST(CommanderListTest, RowClickPutsTheCorpsFourHexesFromTheViewCorner) {
       {29, 29, 1400, 1100, 200, 200},  // 25 * 60 = 1500 lies beyond the bars' range
       {28, 0, 1400, 0, 192, 0},
   };
-  ResetGameStateForTests();
+  testsupport::ResetGameState();
   for (const Case& c : cases) {
     Units[5].X = static_cast<std::uint8_t>(c.x);
     Units[5].Y = static_cast<std::uint8_t>(c.y);
@@ -389,7 +390,7 @@ TEST(CommanderListTest, RowClickPutsTheCorpsFourHexesFromTheViewCorner) {
     EXPECT_EQ(j.Frame.X, c.frameX) << c.x << "," << c.y;
     EXPECT_EQ(j.Frame.Y, c.frameY) << c.x << "," << c.y;
   }
-  ResetGameStateForTests();
+  testsupport::ResetGameState();
 }
 
 }  // namespace

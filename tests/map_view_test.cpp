@@ -15,9 +15,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "game/Header.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
 #include "game/MainWindow.h"
-#include "game/core/HexGeometry.h"
+#include "model/HexGeometry.h"
 #include "game/rules/MapDrawing.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/ScenarioIO.h"
@@ -52,13 +53,13 @@ protected:
     testsupport::TestApplication();
     old_ = fs::current_path();
     fs::current_path(kDataDir);
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     form_ = std::make_unique<TForm1>();
     ASSERT_TRUE(form_->StartedUp());
   }
   void TearDown() override {
     form_.reset();
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     fs::current_path(old_);
   }
 

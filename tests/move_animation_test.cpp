@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <QTimer>
 
-#include "game/Header.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
 #include "game/MainWindow.h"
 #include "game/rules/MoveExecution.h"
 #include "support/QtTestSupport.h"
@@ -19,7 +20,7 @@ protected:
   static void SetUpTestSuite() { testsupport::TestApplication(); }
   void SetUp() override {
     temp_.WriteCRT();
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
   }
   TUnitRecord& Place(int x, int y, const std::string& path) {
     TUnitRecord& u = Units[1];

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Header.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/MoveExecution.h"
 #include "game/rules/Startup.h"
@@ -29,12 +30,12 @@ public:
     if (h != barX) ScrollX = barX = h;
     if (v != barY) ScrollY = barY = v;
   }
-  void RunMoveAnimation() override {
+  void RunMoveAnimation(const std::function<bool()>& step) override {
     log.push_back("animate");
     for (;;) {
       if (ticks == closeAfterTicks) Closing = 1;
       ++ticks;
-      if (!AnimationStep()) break;
+      if (!step()) break;
     }
   }
   void CloseMainWindow() override { log.push_back("close"); }
@@ -43,7 +44,7 @@ public:
 class MoveExecutionTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     InitialiseGameState();
     SetGameUi(&ui);
     PlayerSide = 0;

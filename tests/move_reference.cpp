@@ -1,7 +1,8 @@
-#include "tests/move_reference.h"
+#include "support/GameState.h"
+#include "move_reference.h"
 
-#include "game/Header.h"
-#include "game/core/HexGeometry.h"
+#include "game/rules/Header.h"
+#include "model/HexGeometry.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/MoveRules.h"
 #include "game/rules/Startup.h"
@@ -237,7 +238,7 @@ void AddMoveRangeOwnWithPorts(int X, int Y, int MP, int carried, int row) {
 }
 
 void SetUpOpenGround() {
-  ResetGameStateForTests();
+  testsupport::ResetGameState();
   FillBuiltInTables();
   for (auto& column : HexMap)
     for (auto& hex : column) hex.Terrain = 1;

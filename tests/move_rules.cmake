@@ -1,1 +1,1 @@
-corvane_test(move_rules_test move_rules_test.cpp move_reference.cpp LIBS kelvarn_rules)
+corvane_test(move_rules_test move_rules_test.cpp move_reference.cpp LIBS game_state_reset kelvarn_rules)

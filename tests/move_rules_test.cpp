@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "game/Header.h"
-#include "game/core/HexGeometry.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
+#include "model/HexGeometry.h"
 #include "game/rules/MoveRules.h"
 #include "game/rules/Startup.h"
-#include "tests/move_reference.h"
+#include "move_reference.h"
 
 namespace {
 
-int Opp(int d) { return d > 3 ? d - 3 : d + 3; }
+
 
 // The three movement grids, for comparing whole results.
 struct Grids {
@@ -87,7 +88,7 @@ protected:
     HexMap[x][y].River[d - 1] = 1;
     int nx = x, ny = y;
     HexNeighbour(x, y, d, nx, ny);
-    if (OnMapHex(nx, ny)) HexMap[nx][ny].River[Opp(d) - 1] = 1;
+    if (OnMapHex(nx, ny)) HexMap[nx][ny].River[Opposite(d) - 1] = 1;
   }
   // Sea everywhere except the hexes of row y from x0 to x1.
   static void Corridor(int y, int x0, int x1) {
@@ -492,7 +493,7 @@ public:
   bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
 
   void Build() {
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     FillBuiltInTables();
     const int style = Int(0, 3);  // 0 open, 1 mixed, 2 rough with many rivers, 3 roads
     static const int open[] = {1, 1, 1, 1, 1, 1, 0, 2};
@@ -512,12 +513,12 @@ public:
           HexNeighbour(x, y, d, nx, ny);
           if (Chance(riverP / 2)) {
             HexMap[x][y].River[d - 1] = 1;
-            if (OnMapHex(nx, ny) && !Chance(0.1)) HexMap[nx][ny].River[Opp(d) - 1] = 1;
+            if (OnMapHex(nx, ny) && !Chance(0.1)) HexMap[nx][ny].River[Opposite(d) - 1] = 1;
           }
           if (Chance(roadP / 2)) {
             const int v = Chance(0.05) ? 2 : 1;
             HexMap[x][y].Road[d - 1] = v;
-            if (OnMapHex(nx, ny) && !Chance(0.1)) HexMap[nx][ny].Road[Opp(d) - 1] = v;
+            if (OnMapHex(nx, ny) && !Chance(0.1)) HexMap[nx][ny].Road[Opposite(d) - 1] = v;
           }
         }
     NextCityIndex = 1;
@@ -736,7 +737,7 @@ TEST(MoveRulesRandomTest, StepPricesAndZocTestsMatchTheLiteralOnes) {
 
 TEST(MoveRulesRandomTest, DeepOpenGroundFloodMatchesTheLiteralRecursion) {
   // Twelve points on open ground: over a million calls full of ties between equal arrivals.
-  ResetGameStateForTests();
+  testsupport::ResetGameState();
   FillBuiltInTables();
   for (auto& column : HexMap)
     for (auto& hex : column) hex.Terrain = 1;

@@ -18,6 +18,7 @@
 #include "platform/core/ImageList.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/RandomSource.h"
 #include "platform/core/Round.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Text.h"

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "game/Header.h"
-#include "game/core/HexGeometry.h"
-#include "game/core/ScenarioRecord.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
+#include "model/HexGeometry.h"
+#include "model/ScenarioRecord.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/ScenarioIO.h"
 #include "game/rules/Startup.h"
@@ -161,7 +162,7 @@ class ScenarioIOTest : public ::testing::Test {
 protected:
   void SetUp() override {
     fs::create_directories(dir_ / "image" / "units");
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     InitialiseGameState();
     ImageList1.Clear();
     MaskBitmap = plat::TBitmap();
@@ -187,7 +188,7 @@ protected:
   }
   void TearDown() override {
     SetGameUi(nullptr);
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     ImageList1.Clear();
   }
 
@@ -445,7 +446,7 @@ protected:
   void SetUp() override {
     old_ = fs::current_path();
     fs::current_path(fs::path(CORVANE_SOURCE_DIR) / "data");
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     InitialiseGameState();
     file_ = std::make_unique<TScenarioRecord>();
     ASSERT_TRUE(plat::ReadBlock("shirasagi.dat", file_.get(), sizeof *file_));
@@ -453,7 +454,7 @@ protected:
   }
   void TearDown() override {
     fs::current_path(old_);
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
     ImageList1.Clear();
   }
 

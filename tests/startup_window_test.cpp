@@ -5,7 +5,8 @@
 #include <fstream>
 #include <QApplication>
 
-#include "game/Header.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
 #include "game/MainWindow.h"
 #include "support/QtTestSupport.h"
 #include "support/TestSupport.h"
@@ -19,7 +20,7 @@ protected:
   void SetUp() override {
     testsupport::TestApplication();
     fs::create_directories(dir_ / "image");
-    ResetGameStateForTests();
+    testsupport::ResetGameState();
   }
   testsupport::TempCurrentDir temp_;
   const fs::path dir_ = temp_.Path();

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "game/core/TileDrawing.h"
+#include "model/TileDrawing.h"
 
 using plat::RGB;
 using plat::TBitmap;

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Header.h"
-#include "game/core/HexGeometry.h"
-#include "game/core/ScenarioRecord.h"
+#include "game/rules/Header.h"
+#include "model/HexGeometry.h"
+#include "model/ScenarioRecord.h"
 #include "game/rules/ScenarioIO.h"
 #include "platform/core/BlockFile.h"
 #include "platform/core/Text.h"

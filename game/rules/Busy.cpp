@@ -1,6 +1,6 @@
 #include "game/rules/Busy.h"
 
-#include "game/Header.h"
+#include "game/rules/Header.h"
 #include "game/rules/MoveExecution.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/Header.h"
+#include "game/rules/Header.h"
 #include "game/rules/Busy.h"
 #include "game/rules/ComputerPhase.h"
 #include "game/rules/DeclaredAttacks.h"
@@ -120,8 +120,6 @@ TStartRoutines& StartRoutines() {
   static TStartRoutines routines = DefaultRoutines();
   return routines;
 }
-
-void ResetStartRoutines() { StartRoutines() = DefaultRoutines(); }
 
 std::string SaveSlotFileName(int slot) { return "Save" + std::to_string(slot) + ".dat"; }
 std::string LoadSlotFileName(int slot) { return "save" + std::to_string(slot) + ".dat"; }

@@ -38,5 +38,3 @@ struct TStartRoutines {
   std::function<void()> RunComputerPhase;
 };
 TStartRoutines& StartRoutines();
-// Puts the game's own routines back.
-void ResetStartRoutines();

@@ -1,14 +1,12 @@
 #include "game/rules/GameUi.h"
 
-#include "game/rules/MoveExecution.h"
-
 namespace {
 TGameUi g_silentUi;
 TGameUi* g_ui = &g_silentUi;
 }  // namespace
 
-void TGameUi::RunMoveAnimation() {
-  while (AnimationStep()) {
+void TGameUi::RunMoveAnimation(const std::function<bool()>& step) {
+  while (step()) {
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the rules ask of the windows. The main window installs its implementation at start-up;
 // tests install a scripted one. Without one every request does nothing.
+#include <functional>
 #include <string>
 
 class TGameUi {
@@ -19,9 +20,9 @@ public:
   // Moves the scroll bars to these positions (their change handlers store them in ScrollX/ScrollY).
   virtual void SetScrollBarPositions(int /*horizontal*/, int /*vertical*/) {}
 
-  // Move animation: plays the animation that ExecuteMove prepared, one AnimationStep per
-  // tick, and returns when it has ended. Without a window the steps run at once.
-  virtual void RunMoveAnimation();
+  // Move animation: calls step once a tick until it returns false, then returns. Without a
+  // window the steps run at once.
+  virtual void RunMoveAnimation(const std::function<bool()>& step);
   // Closes the main window (which ends the program).
   virtual void CloseMainWindow() {}
 

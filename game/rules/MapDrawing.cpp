@@ -157,7 +157,7 @@ TCellRange MapRedrawCells(int scrollX, int scrollY) {
   r.FirstColumn = std::max(scrollX / TileSize - 1, 0);
   r.LastColumn = std::min(scrollX / TileSize + 10, MapSize - 1);
   // The row bound divides by 30, so more rows are composed below the view than it shows.
-  r.FirstRow = std::max(scrollY / 44 - 1, 0);
+  r.FirstRow = std::max(scrollY / HexRowHeight - 1, 0);
   r.LastRow = std::min(scrollY / 30 + 12, MapSize - 1);
   return r;
 }

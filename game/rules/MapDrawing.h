@@ -3,11 +3,9 @@
 // Units, Cities and the last movement range, and the overview map composed into MinimapBitmap.
 // The main window copies the pictures to its view; the battle window composes its own view from
 // the same cell routines.
-#include "game/Header.h"
-#include "game/core/TileDrawing.h"
+#include "game/rules/Header.h"
+#include "model/TileDrawing.h"
 
-// The largest ScrollX and ScrollY: the range of the map view's scroll bars.
-constexpr int MapScrollLimit = 1400;
 // The part of MapBitmap that a full redraw copies to the view (the view shows its top-left part).
 constexpr int MapCopyWidth = 793;
 constexpr int MapCopyHeight = 521;

@@ -2,8 +2,8 @@
 // Queries of the live map: the hex under a view pixel, the city and the units on a hex, and
 // putting a unit on a hex.
 #include <cstdint>
-#include "game/Header.h"
-#include "game/core/HexGeometry.h"
+#include "game/rules/Header.h"
+#include "model/HexGeometry.h"
 
 // A list of unit slots: Items[0 .. Count-1] in ascending slot order, every other entry -1.
 struct TUnitSlotList {

@@ -1,6 +1,6 @@
 #include "game/rules/MoveExecution.h"
 
-#include "game/core/HexGeometry.h"
+#include "model/HexGeometry.h"
 #include "game/rules/AiMask.h"
 #include "game/rules/GameUi.h"
 
@@ -19,11 +19,11 @@ void SetUnitDestination(TUnitRecord& unit, int X, int Y) {
 void ExecuteMove(TUnitRecord& unit, int unitIndex, int /*destX*/, int /*destY*/) {
   const int x0 = unit.X;
 
-  int sx = unit.X > 5 ? (unit.X - 5) * 60 : 0;
-  int sy = unit.Y > 5 ? (unit.Y - 5) * 44 : 0;
+  int sx = unit.X > 5 ? (unit.X - 5) * HexTileSize : 0;
+  int sy = unit.Y > 5 ? (unit.Y - 5) * HexRowHeight : 0;
   // The view never goes past the scroll bars' range.
-  if (sx > 1400) sx = 1400;
-  if (sy > 1400) sy = 1400;
+  if (sx > MapScrollLimit) sx = MapScrollLimit;
+  if (sy > MapScrollLimit) sy = MapScrollLimit;
   MinimapFrame = {sx / 8, sy / 5};
   ScrollX = sx;
   ScrollY = sy;
@@ -44,7 +44,7 @@ void ExecuteMove(TUnitRecord& unit, int unitIndex, int /*destX*/, int /*destY*/)
 
   if (AnimLength > 0) {
     AnimRunning = true;
-    GameUi().RunMoveAnimation();
+    GameUi().RunMoveAnimation(AnimationStep);
     AnimRunning = false;
   }
 

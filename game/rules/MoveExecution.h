@@ -1,7 +1,7 @@
 #pragma once
 // Playing a unit's stored path on the map, one hex per tick.
 #include <string>
-#include "game/Header.h"
+#include "game/rules/Header.h"
 
 // The animation in progress.
 extern std::string AnimPath;    // the digits being played

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "game/core/HexGeometry.h"
+#include "model/HexGeometry.h"
 #include "game/rules/MapQueries.h"
 
 namespace {
@@ -18,7 +18,6 @@ int LastDirection(std::string_view path) {
   return c >= '1' && c <= '6' ? c - '0' : 0;
 }
 
-constexpr int Opposite(int d) { return d > 3 ? d - 3 : d + 3; }
 
 // Price of a step in direction d (1..6) from `from` into `to`, priced with `costs`.
 inline int StepPrice(const THexCell& from, const THexCell& to, int d, const std::int32_t* costs,

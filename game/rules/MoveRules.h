@@ -7,7 +7,7 @@
 // of ActiveSide, those named ...Other a unit of the other side. Every caller passes cost row 0
 // and the moving unit's UnitType as the carried argument, which is handed down and never read.
 #include <string_view>
-#include "game/Header.h"
+#include "game/rules/Header.h"
 
 // The cost row of UnitTypeTable that probes the zone of control.
 constexpr int ZocProbeRow = 8;

@@ -1,7 +1,7 @@
 #pragma once
 // The scenario record and the live state: a save gathers the state into ScenarioBuffer, a new
 // game or a load spreads ScenarioBuffer over it.
-#include "game/Header.h"
+#include "game/rules/Header.h"
 
 // Copies the live state into the fields of ScenarioBuffer that the game writes; every other byte
 // of the buffer (the fields the game only reads, reserved bytes, string tails) stays as it is.

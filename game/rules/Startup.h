@@ -2,7 +2,7 @@
 // Start-up of the game state: the built-in tables, the combat results table and the hex mask.
 #include <string>
 #include <string_view>
-#include "game/Header.h"
+#include "game/rules/Header.h"
 
 // The start-up values of the shared state, before the combat results table is read (the state
 // steps of the main window's create handler): scenario defaults, empty unit slots, a plain map,

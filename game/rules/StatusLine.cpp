@@ -106,7 +106,7 @@ TViewJump CommanderViewJump(int unit) {
   if (unit < 0 || unit >= UnitStoreSize) return j;
   const int x = Units[unit].X - 4, y = Units[unit].Y - 4;
   j.ScrollX = std::clamp(x * TileSize, 0, MapScrollLimit);
-  j.ScrollY = std::clamp(y * 44, 0, MapScrollLimit);
+  j.ScrollY = std::clamp(y * HexRowHeight, 0, MapScrollLimit);
   j.Frame = {std::max(x * MinimapCell, 0), std::max(y * MinimapCell, 0)};
   return j;
 }

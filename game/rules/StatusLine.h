@@ -3,7 +3,7 @@
 // the commander list and where a click on one of its rows moves the view.
 #include <string>
 #include <vector>
-#include "game/Header.h"
+#include "game/rules/Header.h"
 
 // The status line for the hovered hex: turn, side and phase, replacement points (replenishment
 // only), victory points, the hex's coordinates, the move cost to it while a move is chosen, the

@@ -1,6 +1,6 @@
 #pragma once
 // Supply lines and attrition.
-#include "game/Header.h"
+#include "game/rules/Header.h"
 
 void ClearSupplyGrid();
 

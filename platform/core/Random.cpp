@@ -1,4 +1,5 @@
 #include "platform/core/Random.h"
+#include "platform/core/RandomSource.h"
 
 #include <chrono>
 #include <memory>

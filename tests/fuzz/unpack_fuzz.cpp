@@ -11,8 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "game/Header.h"
-#include "game/core/HexGeometry.h"
+#include "support/GameState.h"
+#include "game/rules/Header.h"
+#include "model/HexGeometry.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/ScenarioIO.h"
 #include "game/rules/Startup.h"
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   WritePicture(g_dir / "image" / "chips.bmp", 16, 4, plat::clWhite);
   WritePicture(g_dir / "image" / "ending.bmp", 16, 4, plat::clBlack);
   fs::current_path(g_dir);
-  ResetGameStateForTests();
+  testsupport::ResetGameState();
   InitialiseGameState();
   return 0;
 }

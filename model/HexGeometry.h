@@ -1,9 +1,20 @@
 #pragma once
 // Hex geometry shared by the game and the editor: neighbours, distance, tile origins, the hex
 // mask's shape and the pixel-to-hex conversion. Pure functions of their arguments.
-#include "game/core/Records.h"
+#include "model/Records.h"
 
 // Directions: 1 NE, 2 E, 3 SE, 4 SW, 5 W, 6 NW; 0 is the hex itself.
+
+// The opposite of direction 1..6 (1 <-> 4, 2 <-> 5, 3 <-> 6).
+constexpr int Opposite(int d) { return d > 3 ? d - 3 : d + 3; }
+
+// The map picture: hex (X, Y) is a HexTileSize square at (X * HexTileSize + OddRowShift on odd
+// rows, Y * HexRowHeight).
+constexpr int HexTileSize = 60;
+constexpr int HexRowHeight = 44;
+constexpr int OddRowShift = 29;
+// The largest scroll offset of a map view in either direction.
+constexpr int MapScrollLimit = 1400;
 
 // True when (x, y) lies on the 60 x 60 mask picture and is inside the hex shape.
 bool IsHexMaskPixel(int x, int y);

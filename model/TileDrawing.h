@@ -4,7 +4,8 @@
 // tile, the icon stack of a hex, the overview map and the arithmetic of a click on it. Every
 // routine works only on the map, the pictures and the values it is given.
 #include <cstdint>
-#include "game/core/Records.h"
+#include "model/HexGeometry.h"
+#include "model/Records.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/ImageList.h"
 
@@ -12,7 +13,7 @@
 using THexMaskGrid = std::int32_t[61][61];
 
 // Size of a map tile and of the overlay and icon pictures.
-constexpr int TileSize = 60;
+constexpr int TileSize = HexTileSize;
 // How much a tile outside the movement range is darkened and one inside it brightened.
 constexpr int TileShadeAmount = 50;
 

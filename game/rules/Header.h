@@ -4,8 +4,8 @@
 // process and belongs to the one user-interface thread.
 #include <cstdint>
 #include <string>
-#include "game/core/Records.h"
-#include "game/core/ScenarioRecord.h"
+#include "model/Records.h"
+#include "model/ScenarioRecord.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/ImageList.h"
 #include "platform/core/StringList.h"
@@ -135,6 +135,3 @@ extern const std::string AirStatusNames[4];
 extern const std::string PhaseNames[30];
 
 constexpr bool OnMapHex(int x, int y) { return x >= 0 && x < MapSize && y >= 0 && y < MapSize; }
-
-// Puts every variable above back to its zero-filled process-start value (tests use it).
-void ResetGameStateForTests();

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <bit>
-#include "game/core/ShortString.h"
+#include "model/ShortString.h"
 
 static_assert(std::endian::native == std::endian::little, "the stored records are little-endian");
 

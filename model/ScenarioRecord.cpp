@@ -1,4 +1,4 @@
-#include "game/core/ScenarioRecord.h"
+#include "model/ScenarioRecord.h"
 
 namespace {
 

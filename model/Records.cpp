@@ -1,4 +1,4 @@
-#include "game/core/Records.h"
+#include "model/Records.h"
 
 #include "platform/core/Round.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/HexGeometry.h"
+#include "model/HexGeometry.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ void HexNeighbour(int X, int Y, int direction, int& NX, int& NY) {
 }
 
 void HexToPixel(int X, int Y, int& PX, int& PY) {
-  PX = X * 60 + (IsOddRow(Y) ? 29 : 0);
-  PY = Y * 44;
+  PX = X * HexTileSize + (IsOddRow(Y) ? OddRowShift : 0);
+  PY = Y * HexRowHeight;
 }
 
 int HexDistance(TPoint A, TPoint B) {
@@ -70,11 +70,11 @@ int HexDistance(TPoint A, TPoint B) {
 void PixelToHexScrolled(int scrollX, int scrollY, int& column, int& row, int px, int py) {
   const int mx = px + scrollX;
   const int my = py + scrollY;
-  const int r = FloorDiv(my, 44);
-  const int off = IsOddRow(r) ? 29 : 0;
-  const int c = FloorDiv(mx - off, 60);
-  const int rx = FloorMod(mx - off, 60);  // column inside the tile
-  const int ry = FloorMod(my, 44);        // row inside the 44-pixel band
+  const int r = FloorDiv(my, HexRowHeight);
+  const int off = IsOddRow(r) ? OddRowShift : 0;
+  const int c = FloorDiv(mx - off, HexTileSize);
+  const int rx = FloorMod(mx - off, HexTileSize);  // column inside the tile
+  const int ry = FloorMod(my, HexRowHeight);  // row inside the band of the row
   if (IsHexMaskPixel(rx, ry)) {
     column = c;
     row = r;
@@ -82,7 +82,7 @@ void PixelToHexScrolled(int scrollX, int scrollY, int& column, int& row, int px,
   }
   // One of the tile's two top corners: it belongs to a hex of the row above.
   if (IsOddRow(r)) {
-    if (IsHexMaskPixel(rx + 29, ry + 44)) {
+    if (IsHexMaskPixel(rx + OddRowShift, ry + HexRowHeight)) {
       column = c;
     } else {
       column = c + 1;

@@ -1,4 +1,4 @@
-#include "game/Header.h"
+#include "game/rules/Header.h"
 
 #include <cstring>
 
@@ -116,46 +116,3 @@ const std::string PhaseNames[30] = {
     plat::EncodeCP932("Mord軍野戦築城"),
     plat::EncodeCP932("Mord軍援軍待機"),
 };
-
-void ResetGameStateForTests() {
-  std::memset(HexMap, 0, sizeof HexMap);
-  std::memset(Units, 0, sizeof Units);
-  std::memset(Cities, 0, sizeof Cities);
-  NextCityIndex = 0;
-  std::memset(ReachGrid, 0, sizeof ReachGrid);
-  std::memset(NotReachable, 0, sizeof NotReachable);
-  for (auto& col : PathGrid)
-    for (auto& s : col) s.clear();
-  std::memset(SupplyGrid, 0, sizeof SupplyGrid);
-  std::memset(HexMask, 0, sizeof HexMask);
-  PlayerSide = ComputerSide = ActiveSide = Phase = Turn = StartTurn = LastTurn = 0;
-  MovingUnit = SelectedUnit = 0;
-  ObjectiveHex = {0, 0};
-  VictoryPoints = VictoryPointTarget = FrontLine = OutOfSupplyLoss = 0;
-  CounterOffensiveRatio = 0.0;
-  SupplyIgnoreTurns = 0;
-  SupplySource[0] = SupplySource[1] = {0, 0};
-  std::memset(ReplacementPoints, 0, sizeof ReplacementPoints);
-  std::memset(EndingTexts, 0, sizeof EndingTexts);
-  AirStatus = 0;
-  AirSupportFactor = 1.0;
-  Reserved1 = Reserved2 = Reserved3 = 0;
-  StartUnitCount[0] = StartUnitCount[1] = 0;
-  std::memset(TerrainTable, 0, sizeof TerrainTable);
-  std::memset(UnitTypeTable, 0, sizeof UnitTypeTable);
-  std::memset(ReplacementTable, 0, sizeof ReplacementTable);
-  std::memset(CombatResultsTable, 0, sizeof CombatResultsTable);
-  CRTLines.Clear();
-  Closing = FullBattle = 0;
-  SavedPhase = 0;
-  std::memset(&ScenarioBuffer, 0, sizeof ScenarioBuffer);
-  ScrollX = ScrollY = 0;
-  MinimapFrame = {0, 0};
-  RedrawOnScroll = ReachHighlight = 0;
-  MouseHex = {0, 0};
-  ShowMoveCost = 0;
-  std::memset(CommanderList, 0, sizeof CommanderList);
-  CommanderListCount = 0;
-  SideNames[0] = plat::EncodeCP932("Mord方");
-  SideNames[1] = plat::EncodeCP932("Tarn方");
-}

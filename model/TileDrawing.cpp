@@ -1,4 +1,4 @@
-#include "game/core/TileDrawing.h"
+#include "model/TileDrawing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -244,6 +244,6 @@ TMinimapClick MinimapClickAt(int x, int y, int scrollLimit) {
   c.Column = (c.Row % 2 != 0 ? x : x + MinimapCell / 2) / MinimapCell - 4;
   c.Frame = {std::max(x - 32, 0), std::max(y - 32, 0)};
   c.ScrollX = std::clamp(c.Column * TileSize, 0, scrollLimit);
-  c.ScrollY = std::clamp(c.Row * 44, 0, scrollLimit);
+  c.ScrollY = std::clamp(c.Row * HexRowHeight, 0, scrollLimit);
   return c;
 }

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include "game/core/Records.h"
+#include "model/Records.h"
 
 struct TScenarioRecord {
   TPoint ObjectiveHex;
