@@ -11,6 +11,7 @@ std::int32_t NotReachable[31][31];
 std::string PathGrid[31][31];
 std::int32_t SupplyGrid[MapSize][MapSize];
 std::int32_t HexMask[61][61];
+std::uint8_t SectorMask[MapSize][MapSize];
 
 std::int32_t PlayerSide;
 std::int32_t ComputerSide;

@@ -56,6 +56,7 @@ extern std::int32_t NotReachable[31][31];          // 1 not reachable, 0 reachab
 extern std::string PathGrid[31][31];               // direction digits from the start hex
 extern std::int32_t SupplyGrid[MapSize][MapSize];  // supply range left, -1 not supplied
 extern std::int32_t HexMask[61][61];               // [X][Y], 1 inside the hex shape
+extern std::uint8_t SectorMask[MapSize][MapSize];  // [X][Y], the computer opponent's scratch mask
 
 // Sides, turn and phase.
 extern std::int32_t PlayerSide;

@@ -28,6 +28,7 @@ void ResetGameState() {
     for (auto& s : col) s.clear();
   std::memset(SupplyGrid, 0, sizeof SupplyGrid);
   std::memset(HexMask, 0, sizeof HexMask);
+  std::memset(SectorMask, 0, sizeof SectorMask);
   PlayerSide = ComputerSide = ActiveSide = Phase = Turn = StartTurn = LastTurn = 0;
   MovingUnit = SelectedUnit = 0;
   ObjectiveHex = {0, 0};
