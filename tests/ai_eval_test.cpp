@@ -406,14 +406,11 @@ TEST_F(AiEvalTest, EncirclementTable) {
   for (const Case& c : cases) {
     Reset();
     Place(1, enemy.X, enemy.Y);
-    for (const char* s = c.ownSides; *s; ++s) {
-      const TPoint m = Neighbour(enemy, *s - '0');
-      Place(0, m.X, m.Y);
-    }
-    for (const char* s = c.enemySides; *s; ++s) {
-      const TPoint m = Neighbour(enemy, *s - '0');
-      Place(1, m.X, m.Y);
-    }
+    for (auto [sides, side] : {std::pair{c.ownSides, 0}, std::pair{c.enemySides, 1}})
+      for (const char* s = sides; *s; ++s) {
+        const TPoint m = Neighbour(enemy, *s - '0');
+        Place(side, m.X, m.Y);
+      }
     if (c.terrainSide != 0) {
       const TPoint m = Neighbour(enemy, c.terrainSide);
       HexMap[m.X][m.Y].Terrain = c.terrain;

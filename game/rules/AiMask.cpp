@@ -60,36 +60,22 @@ void MaskWestOfLine(int X, int Y, int d) { WalkLine(X, Y, d, MaskRowWest); }
 void MaskEastOfLine(int X, int Y, int d) { WalkLine(X, Y, d, MaskRowEast); }
 
 void MaskSector(int X, int Y, int d) {
+  // Per direction: the side of its boundary walks on which the wedge lies, and the walks (0 none).
+  struct Wedge {
+    bool east;
+    int walks[2];
+  };
+  static constexpr Wedge kWedges[7] = {
+      {}, {true, {6, 0}}, {true, {1, 3}}, {true, {4, 0}},
+      {false, {3, 0}}, {false, {6, 4}}, {false, {1, 0}},
+  };
   ClearMask();
-  switch (d) {
-    case 1:
-      MaskRowEast(X, Y);
-      MaskEastOfLine(X, Y, 6);
-      break;
-    case 2:
-      MaskRowEast(X, Y);
-      MaskEastOfLine(X, Y, 1);
-      MaskEastOfLine(X, Y, 3);
-      break;
-    case 3:
-      MaskRowEast(X, Y);
-      MaskEastOfLine(X, Y, 4);
-      break;
-    case 4:
-      MaskRowWest(X, Y);
-      MaskWestOfLine(X, Y, 3);
-      break;
-    case 5:
-      MaskRowWest(X, Y);
-      MaskWestOfLine(X, Y, 6);
-      MaskWestOfLine(X, Y, 4);
-      break;
-    case 6:
-      MaskRowWest(X, Y);
-      MaskWestOfLine(X, Y, 1);
-      break;
-    default:
-      break;
+  if (d < 1 || d > 6) return;
+  const Wedge& w = kWedges[d];
+  w.east ? MaskRowEast(X, Y) : MaskRowWest(X, Y);
+  for (int walk : w.walks) {
+    if (walk == 0) continue;
+    w.east ? MaskEastOfLine(X, Y, walk) : MaskWestOfLine(X, Y, walk);
   }
 }
 
