@@ -1,7 +1,9 @@
-// The background music: the player's calls, the error of a missing piece, the repeat timer, and
-// a real FluidSynth run of a short piece without a sound device.
+// The background music: the player's calls, the error of a missing piece, the repeat timer; a
+// piece's length from its tempo map; the FluidSynth player without a sound device (timed on its
+// clock) and with FluidSynth's file output standing in for one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "game/rules/GameUi.h"
 #include "game/rules/Music.h"
+#include "platform/core/BlockFile.h"
 #include "platform/core/FluidPlayer.h"
 #include "platform/core/Text.h"
 #include "support/TestSupport.h"
@@ -120,29 +123,38 @@ TEST_F(MusicTest, TheTimerReplaysOnlyAPieceThatHasEnded) {
   EXPECT_TRUE(player_.log.empty());
 }
 
-// A standard MIDI file of format 0: one track, one note of the given length in ticks at 480
-// ticks per quarter note and 120 beats a minute (1 ms per tick).
-std::string ShortTune(int ticks) {
-  auto varLen = [](std::string& s, unsigned v) {
-    std::string bytes(1, static_cast<char>(v & 0x7F));
-    while (v >>= 7) bytes.insert(bytes.begin(), static_cast<char>((v & 0x7F) | 0x80));
-    s += bytes;
-  };
-  std::string track;
-  track += std::string("\x00\xC0\x00", 3);  // program 0
-  track += std::string("\x00\x90\x3C\x60", 4);
-  varLen(track, static_cast<unsigned>(ticks));
-  track += std::string("\x80\x3C\x40", 3);
-  track += std::string("\x00\xFF\x2F\x00", 4);
-  std::string midi("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xE0", 14);
-  const auto n = static_cast<unsigned>(track.size());
-  midi += "MTrk";
-  midi += static_cast<char>(n >> 24);
-  midi += static_cast<char>(n >> 16);
-  midi += static_cast<char>(n >> 8);
-  midi += static_cast<char>(n);
-  return midi + track;
+// Standard MIDI files built from their events: a variable-length quantity, a track chunk, a file.
+std::string VarLen(unsigned v) {
+  std::string bytes(1, static_cast<char>(v & 0x7F));
+  while (v >>= 7) bytes.insert(bytes.begin(), static_cast<char>((v & 0x7F) | 0x80));
+  return bytes;
 }
+std::string Bytes(std::initializer_list<int> b) {
+  std::string s;
+  for (int c : b) s += static_cast<char>(c);
+  return s;
+}
+std::string Chunk(const std::string& id, const std::string& body) {
+  const auto n = static_cast<unsigned>(body.size());
+  return id + Bytes({int(n >> 24), int(n >> 16 & 0xFF), int(n >> 8 & 0xFF), int(n & 0xFF)}) + body;
+}
+std::string Tempo(unsigned delta, unsigned microsPerQuarter) {
+  return VarLen(delta) + Bytes({0xFF, 0x51, 3, int(microsPerQuarter >> 16), int(microsPerQuarter >> 8 & 0xFF),
+                                int(microsPerQuarter & 0xFF)});
+}
+std::string Note(unsigned ticks) {  // program 0, then one note held for ticks (running status)
+  return Bytes({0, 0xC0, 0, 0, 0x90, 0x3C, 0x60}) + VarLen(ticks) + Bytes({0x3C, 0});
+}
+const std::string kEndOfTrack = Bytes({0, 0xFF, 0x2F, 0});
+std::string Smf(std::vector<std::string> tracks, unsigned division = 480) {
+  std::string midi = Chunk("MThd", Bytes({0, tracks.size() > 1 ? 1 : 0, 0, int(tracks.size()), int(division >> 8),
+                                          int(division & 0xFF)}));
+  for (const std::string& t : tracks) midi += Chunk("MTrk", t);
+  return midi;
+}
+// One note of the given length in ticks at 480 ticks a quarter note and the default 120 quarter
+// notes a minute: 1/960 s a tick.
+std::string ShortTune(unsigned ticks) { return Smf({Note(ticks) + kEndOfTrack}); }
 
 TEST(MidiDataTest, AcceptsStandardMidiFilesOnly) {
   const std::string tune = ShortTune(100);
@@ -156,6 +168,31 @@ TEST(MidiDataTest, AcceptsStandardMidiFilesOnly) {
     EXPECT_FALSE(plat::IsMidiData(bad)) << bad.size();
 }
 
+TEST(MidiDataTest, APiecesLengthFollowsItsTempoMapToItsLastEvent) {
+  struct Case {
+    const char* what;
+    std::string midi;
+    long double seconds;
+  };
+  const std::string fast = Tempo(0, 250000), slowAt960 = Tempo(960, 1000000);
+  const std::string damaged = Smf({Note(960) + Bytes({0x83, 0x60, 0x90})});  // a note cut short after its delta
+  std::string tune;
+  ASSERT_TRUE(plat::ReadWholeFile(fs::path(CORVANE_SOURCE_DIR) / "data" / "Midi" / "orvessa.mid", tune));
+  for (const Case& c : {
+           Case{"default tempo", ShortTune(960), 1.0L},
+           Case{"tempo changes in the first track, notes in the second",
+                Smf({fast + slowAt960 + kEndOfTrack, Note(1920) + kEndOfTrack}), 0.5L + 2.0L},
+           Case{"a tempo change at the last event does not count",
+                Smf({Tempo(0, 1000000) + Tempo(960, 250000) + kEndOfTrack, Note(960) + kEndOfTrack}), 2.0L},
+           Case{"the longest track", Smf({Note(480) + kEndOfTrack, Note(2400) + kEndOfTrack}), 2.5L},
+           Case{"time code: 25 frames of 40 ticks a second", Smf({Note(3000) + kEndOfTrack}, 0xE728), 3.0L},
+           Case{"a damaged track as far as it reads", damaged, 1.5L},
+           Case{"the game's own piece: 61440 ticks of 0.6 s a quarter", tune, 76.8L},
+           Case{"no MIDI file", "MThd", 0.0L},
+       })
+    EXPECT_NEAR(static_cast<double>(plat::MidiSeconds(c.midi)), static_cast<double>(c.seconds), 1e-9) << c.what;
+}
+
 class FluidPlayerTest : public ::testing::Test {
 protected:
   static bool WaitForMode(plat::TMediaPlayer& p, plat::TMediaMode m, std::chrono::milliseconds limit) {
@@ -166,33 +203,52 @@ protected:
     }
     return p.Mode() == m;
   }
+  // A FluidSynth output that opens on any machine: the file driver, paced like a sound device.
+  static std::vector<std::pair<std::string, std::string>> FileDevice() {
+    return {{"audio.driver", "file"}, {"audio.file.name", "/dev/null"}, {"audio.file.type", "raw"}};
+  }
   testsupport::TempCurrentDir temp_;
   const fs::path dir_ = temp_.Path();
 };
 
-TEST_F(FluidPlayerTest, AShortTunePlaysToItsEndSilentlyAndPlaysAgainFromTheStart) {
-  // No sound device and no SoundFont: the piece still runs at its own speed.
-  plat::TFluidPlayer player(plat::TFluidOptions{"", true});
-  player.FileName = temp_.Write("tune.mid", ShortTune(150));
-  ASSERT_TRUE(player.Open());
-  EXPECT_FALSE(player.HasSoundDevice());
-  EXPECT_EQ(player.Mode(), plat::TMediaMode::Stopped);
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(player.Play());
-  EXPECT_EQ(player.Mode(), plat::TMediaMode::Playing);
-  ASSERT_TRUE(WaitForMode(player, plat::TMediaMode::Stopped, std::chrono::seconds(10)));
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << "played, not skipped";
-  ASSERT_TRUE(player.Play());
-  EXPECT_EQ(player.Mode(), plat::TMediaMode::Playing);
-  player.Stop();
-  EXPECT_EQ(player.Mode(), plat::TMediaMode::Stopped);
-  player.Close();
-  EXPECT_EQ(player.Mode(), plat::TMediaMode::Closed);
-  EXPECT_FALSE(player.Play());
+TEST_F(FluidPlayerTest, WithoutASoundDeviceNothingIsLoadedAndThePieceEndsOnThePlayersClock) {
+  const plat::TFluidOptions defaults;
+  struct Case {
+    const char* what;
+    bool silent;
+    std::string soundFont;
+    int errorLines;
+  };
+  for (const Case& c : {Case{"no device", true, defaults.SoundFont, 0},
+                        Case{"no SoundFont", false, (dir_ / "missing.sf2").string(), 1}}) {
+    auto now = std::chrono::steady_clock::time_point{};
+    plat::TFluidPlayer player(plat::TFluidOptions{.SoundFont = c.soundFont, .Silent = c.silent, .Clock = [&now] { return now; }});
+    player.FileName = temp_.Write("tune.mid", ShortTune(960 * 60));  // one minute
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(player.Open()) << c.what;
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), c.errorLines) << c.what << ": " << errors;
+    EXPECT_FALSE(player.HasSoundDevice()) << c.what;
+    EXPECT_FALSE(player.HasSoundFont()) << c.what;
+    for (int round = 0; round < 2; ++round) {  // and once more from the start
+      ASSERT_TRUE(player.Play()) << c.what;
+      now += std::chrono::seconds(59);
+      EXPECT_EQ(player.Mode(), plat::TMediaMode::Playing) << c.what;
+      now += std::chrono::seconds(1);
+      EXPECT_EQ(player.Mode(), plat::TMediaMode::Stopped) << c.what << " round " << round;
+    }
+    ASSERT_TRUE(player.Play());
+    player.Stop();
+    now += std::chrono::hours(1);
+    EXPECT_EQ(player.Mode(), plat::TMediaMode::Stopped) << c.what;
+    player.Close();
+    EXPECT_EQ(player.Mode(), plat::TMediaMode::Closed) << c.what;
+    EXPECT_FALSE(player.Play()) << c.what;
+  }
 }
 
 TEST_F(FluidPlayerTest, OpenRefusesAMissingFileAndOneThatIsNoMidi) {
-  plat::TFluidPlayer player(plat::TFluidOptions{"", true});
+  plat::TFluidPlayer player(plat::TFluidOptions{.SoundFont = "", .Silent = true});
   for (const fs::path& file : {dir_ / "missing.mid", temp_.Write("text.mid", "just some text, not music"), dir_}) {
     player.FileName = file;
     EXPECT_FALSE(player.Open()) << file;
@@ -200,25 +256,29 @@ TEST_F(FluidPlayerTest, OpenRefusesAMissingFileAndOneThatIsNoMidi) {
   }
 }
 
-TEST_F(FluidPlayerTest, TheGamesOwnTunePlays) {
-  plat::TFluidPlayer player(plat::TFluidOptions{"", true});
+TEST_F(FluidPlayerTest, WithADeviceTheSoundFontLoadsAndThePiecePlaysToItsEnd) {
+  const plat::TFluidOptions defaults;
+  if (!fs::exists(defaults.SoundFont)) GTEST_SKIP() << "no SoundFont at " << defaults.SoundFont;
+  plat::TFluidPlayer player(plat::TFluidOptions{.SoundFont = defaults.SoundFont, .Settings = FileDevice()});
+  player.FileName = temp_.Write("tune.mid", ShortTune(100));
+  ASSERT_TRUE(player.Open());
+  EXPECT_TRUE(player.HasSoundDevice());
+  EXPECT_TRUE(player.HasSoundFont());
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(player.Play());
+    EXPECT_EQ(player.Mode(), plat::TMediaMode::Playing);
+    EXPECT_TRUE(WaitForMode(player, plat::TMediaMode::Stopped, std::chrono::seconds(10))) << round;
+  }
+  // The game's own piece is one that FluidSynth plays.
   player.FileName = fs::path(CORVANE_SOURCE_DIR) / "data" / "Midi" / "orvessa.mid";
   ASSERT_TRUE(player.Open());
   ASSERT_TRUE(player.Play());
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(player.Mode(), plat::TMediaMode::Playing);
+  player.Stop();
+  EXPECT_EQ(player.Mode(), plat::TMediaMode::Stopped);
   player.Close();
-}
-
-TEST_F(FluidPlayerTest, TheDebianSoundFontLoadsWhenInstalled) {
-  const plat::TFluidOptions defaults;
-  if (!fs::exists(defaults.SoundFont)) GTEST_SKIP() << "no SoundFont at " << defaults.SoundFont;
-  plat::TFluidPlayer player(plat::TFluidOptions{defaults.SoundFont, true});
-  player.FileName = temp_.Write("tune.mid", ShortTune(50));
-  ASSERT_TRUE(player.Open());
-  EXPECT_TRUE(player.HasSoundFont());
-  ASSERT_TRUE(player.Play());
-  EXPECT_TRUE(WaitForMode(player, plat::TMediaMode::Stopped, std::chrono::seconds(10)));
+  EXPECT_EQ(player.Mode(), plat::TMediaMode::Closed);
 }
 
 }  // namespace
