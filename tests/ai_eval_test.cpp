@@ -322,11 +322,15 @@ TEST_F(AiEvalTest, ForceRatioTable) {
        12.0 / 12, 12.0 / 12},
       {"leaders: the best commander of each side",
        [] {
-         Units[Place(0, 11, 10, 12)].CombatModifier = 3;
+         const int own = Place(0, 11, 10, 12);
+         Units[own].CombatModifier = 3;
+         const int ownSub = Place(0, 11, 10, 0);
+         Units[ownSub].CombatModifier = 6;  // a subordinate's value does not count
+         Units[ownSub].Superior = own;
          const int enemy = Place(1, 12, 10, 10);
          Units[enemy].CombatModifier = 1;
          const int sub = Place(1, 12, 10, 0);
-         Units[sub].CombatModifier = 5;  // a subordinate's value does not count
+         Units[sub].CombatModifier = 5;  // on either side
          Units[sub].Superior = enemy;
        },
        14.0 / 12, 14.0 / 12},
