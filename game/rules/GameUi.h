@@ -1,6 +1,7 @@
 #pragma once
 // What the rules ask of the windows. The main window installs its implementation at start-up;
 // tests install a scripted one. Without one every request does nothing.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -48,6 +49,16 @@ public:
   virtual void ShowGameDisplay() {}
   // Closes the battle window.
   virtual void CloseBattleWindow() {}
+  // The unit window: lists units[0 .. count-1] (commanders of one hex) and returns the chosen
+  // unit slot, or -1 when cancelled or the choice belongs to the computer side. Its order
+  // buttons write a pending order into Phase.
+  virtual int SelectUnit(int /*count*/, const std::int32_t* /*units*/) { return -1; }
+  // The ending window: shows the winner's half of the ending picture under the winner's side
+  // name (not modal); types one line of narration and returns when the reader has clicked past
+  // it; closes the window.
+  virtual void ShowEndingWindow(int /*winner*/) {}
+  virtual void ShowMessageLine(const std::string& /*text*/) {}
+  virtual void CloseEndingWindow() {}
   // Enables the unit window's order buttons of one phase set (the rest disabled).
   enum class UnitButtons { Replenishment, Formation, Actions };
   virtual void SetUnitWindowButtons(UnitButtons /*set*/) {}

@@ -10,3 +10,9 @@ void PlaceReinforcements(int side);
 void AllocateReplacementsAI();
 // The side's start-of-turn roll of action points (still to come).
 void RollActionPoints(int side);
+// ComputerSide when isComputer, else PlayerSide.
+int SideOf(bool isComputer);
+// TargetX, TargetY := -1 for unit slots 0..140.
+void ClearAttackTargets();
+// Ends the game when a victory condition holds (still to come).
+void CheckVictory();
