@@ -23,18 +23,28 @@ QMenuBar* TForm::MenuBar() {
   return menuBar_;
 }
 
+void TForm::SetFormSize(int width, int height, int clientWidth, int clientHeight) {
+  formWidth_ = width;
+  formHeight_ = height;
+  clientOverrideWidth_ = clientWidth;
+  clientOverrideHeight_ = clientHeight;
+  Relayout();
+}
+
 void TForm::SetClientSize(int width, int height) {
+  formWidth_ = formHeight_ = 0;
   clientWidth_ = width;
   clientHeight_ = height;
   Relayout();
 }
 
 void TForm::Relayout() {
-  int top = 0;
-  if (menuBar_) {
-    top = menuBar_->sizeHint().height();
-    menuBar_->setGeometry(0, 0, clientWidth_, top);
+  const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  if (formWidth_ > 0) {
+    clientWidth_ = clientOverrideWidth_ > 0 ? clientOverrideWidth_ : formWidth_ - FrameWidth;
+    clientHeight_ = clientOverrideHeight_ > 0 ? clientOverrideHeight_ : formHeight_ - FrameHeight - top;
   }
+  if (menuBar_) menuBar_->setGeometry(0, 0, clientWidth_, top);
   client_->setGeometry(0, top, clientWidth_, clientHeight_);
   setFixedSize(clientWidth_, clientHeight_ + top);
 }
