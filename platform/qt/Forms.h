@@ -72,6 +72,10 @@ protected:
   void Relayout();
 
 private:
+  // The window's size with its frame, and the move that puts its frame's corner at (left, top);
+  // before the window manager has framed the window, with a frame like the main window's.
+  QSize FramedSize(const QWidget* mainWindow) const;
+  void MoveFrameTo(int left, int top, const QWidget* mainWindow);
   QWidget* client_;
   QMenuBar* menuBar_ = nullptr;
   int formWidth_ = 0, formHeight_ = 0;              // design outer size, 0 when not given
