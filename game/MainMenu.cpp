@@ -60,7 +60,7 @@ void TForm1::CreateMenus() {
   N9 = AddItem(N7, SJ("敵軍"), nullptr);
   N7->menuAction()->setEnabled(false);
   // The bar's height is known now that it has its entries: the window grows by it.
-  SetClientSize(ClientWidth(), ClientHeight());
+  Relayout();
 
   // Opened by the right mouse button on the map.
   PopupMenu1 = new QMenu(this);

@@ -11,6 +11,9 @@
 TForm1* Form1 = nullptr;
 
 namespace {
+// The window's design gives no outer size: the client area holds the status line, the map view
+// with its scroll bars, the overview map and the unit panel (the title picture reaches 857 x 585,
+// the panel's last line 588), below the menu bar.
 constexpr int kClientWidth = 866;
 constexpr int kClientHeight = 600;
 
@@ -48,6 +51,7 @@ TForm1::~TForm1() {
   ReleaseMusic();
   if (&GameUi() == static_cast<TGameUi*>(this)) SetGameUi(nullptr);
   if (Form1 == this) Form1 = nullptr;
+  if (plat::Application.MainForm == this) plat::Application.MainForm = nullptr;
 }
 
 void TForm1::FormCreate() {

@@ -45,6 +45,8 @@ void TForm1::CreateUnitPanel() {
   Panel1 = new plat::TPanel(Client(), 0, 0, 860, 25);
 
   ListBox1 = new plat::TListBox(Client(), 608, 240, 177, 49, 12);
+  // Whole rows only: the list ends above the 選択モード line.
+  ListBox1->SetIntegralHeight();
   ListBox1->OnClick = [this] { ListBox1Click(); };
   ListBox1->setVisible(false);
   ListBox1->setEnabled(false);
@@ -76,6 +78,9 @@ void TForm1::ShowGameDisplay() {
   HideTitlePicture();
   PaintBox1->setEnabled(true);
   PaintBox1->setVisible(true);
+  // The map's keys go through the scroll bars' key handlers: the horizontal bar takes the keys
+  // without a click on it first.
+  ScrollBar1->setFocus();
 }
 
 void TForm1::UpdateStatusLine() {

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   plat::Application.Title = SJ("Corvane");
   plat::Application.HelpFile = SJ("C:\\game\\Sorvale\\Brennmoor.chm");
   app.setApplicationName(plat::ToQt(plat::Application.Title));
+  plat::LoadQtTranslations();
 
   // The main window is created first: its start-up touches no other window.
   auto* form1 = new TForm1();

@@ -139,8 +139,8 @@ TEST_F(MapViewTest, ControlsSitAtTheirPlacesAndWaitHiddenUnderTheTitleUntilAGame
   EXPECT_EQ(f.ScrollBar1->geometry(), QRect(0, 528, 585, 17));
   EXPECT_EQ(f.ScrollBar2->geometry(), QRect(584, 24, 17, 505));
   EXPECT_EQ(f.Panel1->geometry(), QRect(0, 0, 860, 25));
-  EXPECT_EQ(f.ListBox1->geometry(), QRect(608, 240, 177, 49));
-  EXPECT_EQ(f.Label11->geometry(), QRect(701, 360, 39, 12));
+  EXPECT_EQ(f.ListBox1->geometry().topLeft(), QPoint(608, 240));  // its height: window_sizes_test
+  EXPECT_EQ(f.Label11->geometry().topRight(), QPoint(739, 360));
   EXPECT_EQ(f.Label38->pos(), QPoint(680, 576));
   EXPECT_EQ(f.Label4->Caption(), SJ("戦闘力/最大戦闘力"));
   for (plat::TScrollBar* bar : {f.ScrollBar1, f.ScrollBar2}) {

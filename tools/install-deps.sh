@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need; packages already present are left alone.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-      qt6-base-dev libgl-dev libfluidsynth-dev libasound2-dev fluid-soundfont-gm
+      qt6-base-dev qt6-translations-l10n libgl-dev libfluidsynth-dev libasound2-dev fluid-soundfont-gm
       zlib1g-dev libjpeg62-turbo-dev fonts-ipafont-gothic fonts-ipafont-mincho
       libgtest-dev libbenchmark-dev)
 missing=()

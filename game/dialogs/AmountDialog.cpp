@@ -10,7 +10,8 @@
 TForm5* Form5 = nullptr;
 
 TAmountForm::TAmountForm(const TLayout& layout) {
-  SetClientSize(layout.Width, layout.Height);
+  // The background picture at (0, 0) fills the client area.
+  SetFormSize(layout.Width, layout.Height, layout.ImageWidth, layout.ImageHeight);
   // No border icons: the buttons close the window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 

@@ -1,13 +1,21 @@
 #include "game/dialogs/NoticeDialog.h"
 
+#include <algorithm>
+
 #include "platform/core/Text.h"
 #include "platform/qt/Application.h"
 
 TForm2* Form2 = nullptr;
 
+namespace {
+// The box as designed: its outer size and the top of its buttons; the text keeps at least this
+// much room above the buttons.
+constexpr int kFormWidth = 292, kFormHeight = 114, kButtonsTop = 48, kTextGap = 8;
+}  // namespace
+
 TForm2::TForm2() {
   Form2 = this;
-  SetClientSize(292, 114);
+  SetFormSize(kFormWidth, kFormHeight);
   SetCaption("Form2");
   SetStayOnTop(true);
 
@@ -25,8 +33,19 @@ TForm2::TForm2() {
 void TForm2::SetMessage(const std::string& caption, const std::string& text) {
   // A CR in the text breaks the line; the label grows with its lines.
   Label1->SetCaption(text);
-  Label1->adjustSize();
   SetCaption(caption);
+  FitToMessage();
+}
+
+void TForm2::FitToMessage() {
+  // Wider for a long line (the text's margin on both sides), taller with the buttons lower for
+  // more lines than the design's room holds.
+  const int textRight = 2 * Label1->x() + Label1->width();
+  const int extraWidth = std::max(0, textRight - (kFormWidth - plat::FrameWidth));
+  const int buttonsTop = std::max(kButtonsTop, Label1->y() + Label1->height() + kTextGap);
+  SetFormSize(kFormWidth + extraWidth, kFormHeight + buttonsTop - kButtonsTop);
+  Button1->move(Button1->x(), buttonsTop);
+  Button2->move(Button2->x(), buttonsTop);
 }
 
 void TForm2::ShowForAnswer() {

@@ -32,6 +32,8 @@ public:
 
 private:
   void SetMessage(const std::string& caption, const std::string& text);
+  // Sizes the box to its text.
+  void FitToMessage();
   void ShowForAnswer();
 };
 

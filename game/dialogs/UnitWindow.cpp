@@ -4,6 +4,7 @@ TForm3* Form3 = nullptr;
 
 TForm3::TForm3() {
   Form3 = this;
-  SetClientSize(400, 300);
+  // The background picture under everything fills the client area.
+  SetFormSize(507, 276, 497, 241);
   SetCaption("Form3");
 }

@@ -8,32 +8,28 @@ TForm6* Form6 = nullptr;
 
 TForm6::TForm6() {
   Form6 = this;
-  SetClientSize(485, 308);
+  // The panel at (0, 0) fills the client area.
+  SetFormSize(485, 308, 473, 273);
   SetCaption(SJ("バージョン"));
   SetStayOnTop(true);
 
   Panel1 = new plat::TPanel(Client(), 0, 0, 473, 273);
-  Panel1->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-  Panel1->setLineWidth(2);
+  Panel1->SetBevels(plat::TBevel::Lowered, plat::TBevel::Raised);
   QFont font = plat::VclFont(SJ("ＭＳ Ｐゴシック"), 13);
   Panel1->setFont(font);
   QPalette pal = Panel1->palette();
   pal.setColor(QPalette::WindowText, Qt::black);
   Panel1->setPalette(pal);
 
-  Label2 = new plat::TLabel(Panel1, 16, 16, std::string(), 441, 48);
+  Label2 = new plat::TLabel(Panel1, 16, 16);
   QFont title = plat::VclFont(SJ("ＭＳ Ｐ明朝"), 48, true);
   title.setItalic(true);
   Label2->setFont(title);
   Label2->SetCaption("Corvane");
 
-  auto line = [this](int left, int top, const std::string& text, int width = -1) {
-    auto* l = new plat::TLabel(Panel1, left, top, std::string(), width, 13);
-    l->SetCaption(text);
-    return l;
-  };
+  auto line = [this](int left, int top, const std::string& text) { return new plat::TLabel(Panel1, left, top, text); };
   ProductName = line(32, 80, "Corvane");
-  Version = line(32, 96, SJ("Version　0.15"), 76);
+  Version = line(32, 96, SJ("Version　0.15"));
   Label3 = line(0, 112, SJ("ゲームデザイン"));
   Label4 = line(0, 128, "BGM");
   Label9 = line(0, 168, SJ("エンディンググラフィック"));

@@ -4,6 +4,6 @@ TForm10* Form10 = nullptr;
 
 TForm10::TForm10() {
   Form10 = this;
-  SetClientSize(678, 461);
+  SetFormSize(678, 461);
   SetCaption("Form10");
 }

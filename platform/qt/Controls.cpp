@@ -1,5 +1,7 @@
 #include "platform/qt/Controls.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -20,6 +22,18 @@ TMouseButton ButtonOf(Qt::MouseButton b) {
   if (b == Qt::RightButton) return TMouseButton::Right;
   if (b == Qt::MiddleButton) return TMouseButton::Middle;
   return TMouseButton::Left;
+}
+
+// The size that text (lines broken at '\n') takes in a font.
+QSize TextExtent(const QFont& font, const QString& text) {
+  const QFontMetrics fm(font);
+  // Qt's layout of the lines, their advances rounded up; the ink may reach further (italics).
+  QSize extent = fm.size(0, text);
+  for (const QString& line : text.split('\n')) {
+    const QRect ink = fm.boundingRect(line);
+    if (!ink.isEmpty()) extent.setWidth(std::max(extent.width(), ink.x() + ink.width()));
+  }
+  return extent;
 }
 }  // namespace
 
@@ -121,15 +135,11 @@ void TImage::mouseMoveEvent(QMouseEvent* e) {
 
 // ---- TLabel ----
 
-TLabel::TLabel(QWidget* parent, int left, int top, const std::string& cp932Caption, int width, int height)
-    : QLabel(parent) {
+TLabel::TLabel(QWidget* parent, int left, int top, const std::string& cp932Caption) : QLabel(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
-  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  SetCaption(cp932Caption);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
   move(left, top);
-  if (width >= 0) setFixedSize(width, height);
-  else { adjustSize(); resize(sizeHint().width(), height); }
-  widthFixed_ = width >= 0;
+  SetCaption(cp932Caption);
 }
 
 void TLabel::SetCaption(const std::string& cp932) {
@@ -137,21 +147,31 @@ void TLabel::SetCaption(const std::string& cp932) {
   QString t = ToQt(cp932);
   t.replace("\r\n", "\n").replace('\r', '\n');
   setText(t);
-  if (!widthFixed_) resize(sizeHint().width(), height());
+  AdjustBounds();
 }
 
 void TLabel::SetRightAligned(int width) {
-  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  setFixedSize(width, height());
+  setAlignment(Qt::AlignRight | Qt::AlignTop);
   widthFixed_ = true;
+  resize(width, height());
+  AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+  const QSize extent = TextExtent(font(), text());
+  resize(widthFixed_ ? width() : extent.width(), extent.height());
+}
+
+void TLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) AdjustBounds();
 }
 
 // ---- TPanel ----
 
 TPanel::TPanel(QWidget* parent, int left, int top, int width, int height) : QFrame(parent) {
   setGeometry(left, top, width, height);
-  setFrameStyle(QFrame::Panel | QFrame::Raised);
-  setLineWidth(1);
+  setFrameStyle(QFrame::NoFrame);
   text_ = new QLabel(this);
   text_->setGeometry(4, 0, width - 8, height);
   text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -160,6 +180,30 @@ TPanel::TPanel(QWidget* parent, int left, int top, int width, int height) : QFra
 void TPanel::SetCaption(const std::string& cp932) {
   caption_ = cp932;
   text_->setText(ToQt(cp932));
+}
+
+void TPanel::SetBevels(TBevel outer, TBevel inner) {
+  outer_ = outer;
+  inner_ = inner;
+  update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect r = rect();
+  for (TBevel bevel : {outer_, inner_}) {
+    if (bevel == TBevel::None) continue;
+    const QColor light = palette().color(QPalette::Light), dark = palette().color(QPalette::Dark);
+    const QColor topLeft = bevel == TBevel::Raised ? light : dark;
+    const QColor bottomRight = bevel == TBevel::Raised ? dark : light;
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    r.adjust(1, 1, -1, -1);
+  }
 }
 
 // ---- TButton ----
@@ -213,7 +257,14 @@ TListBox::TListBox(QWidget* parent, int left, int top, int width, int height, in
     : QListWidget(parent), rowHeight_(rowHeight) {
   setGeometry(left, top, width, height);
   setUniformItemSizes(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { if (OnClick) OnClick(); });
+}
+
+void TListBox::SetIntegralHeight() {
+  const int frame = frameWidth();
+  const int rows = std::max(1, (height() - 2 * frame) / rowHeight_);
+  resize(width(), rows * rowHeight_ + 2 * frame);
 }
 
 void TListBox::AddItem(const std::string& cp932) {

@@ -81,32 +81,46 @@ private:
   bool pressedLeft_ = false;
 };
 
-// A text label (transparent background).
+// A text label (transparent background). It sizes itself to its text, every line whole in its
+// font, as the labels of the original windows do; a right-aligned label keeps the width it is
+// given and sizes only its height.
 class TLabel : public QLabel {
   Q_OBJECT
 public:
-  TLabel(QWidget* parent, int left, int top, const std::string& cp932Caption = std::string(),
-         int width = -1, int height = 12);
+  TLabel(QWidget* parent, int left, int top, const std::string& cp932Caption = std::string());
   void SetCaption(const std::string& cp932);
   const std::string& Caption() const { return caption_; }
   void SetRightAligned(int width);
 
+protected:
+  void changeEvent(QEvent* event) override;
+
 private:
+  void AdjustBounds();
   std::string caption_;
   bool widthFixed_ = false;
 };
 
-// A raised panel with a left-aligned caption.
+// The bevels of a panel, drawn from the outside in, each one pixel wide.
+enum class TBevel { None, Lowered, Raised };
+
+// A panel with a left-aligned caption; by default its outer bevel is raised and it has no inner
+// bevel.
 class TPanel : public QFrame {
   Q_OBJECT
 public:
   TPanel(QWidget* parent, int left, int top, int width, int height);
   void SetCaption(const std::string& cp932);
   const std::string& Caption() const { return caption_; }
+  void SetBevels(TBevel outer, TBevel inner);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   QLabel* text_;
   std::string caption_;
+  TBevel outer_ = TBevel::Raised, inner_ = TBevel::None;
 };
 
 class TButton : public QPushButton {
@@ -132,11 +146,13 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A list of text rows.
+// A list of text rows (no horizontal scroll bar).
 class TListBox : public QListWidget {
   Q_OBJECT
 public:
   TListBox(QWidget* parent, int left, int top, int width, int height, int rowHeight = 12);
+  // Shortens the list to the whole rows that fit in its height, so that no row shows in part.
+  void SetIntegralHeight();
   void Clear() { clear(); }
   void AddItem(const std::string& cp932);
   int ItemIndex() const { return currentRow(); }

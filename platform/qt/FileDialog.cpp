@@ -1,9 +1,13 @@
 #include "platform/qt/FileDialog.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTreeView>
 
 #include "platform/qt/Application.h"
 
@@ -24,6 +28,22 @@ std::string QtFileFilter(const std::string& cp932Filter) {
   return FromQt(entries.join(";;"));
 }
 
+void FitColumns(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>("treeView");
+  if (!view) return;
+  // Widths kept from an earlier session may be narrower than the texts: never narrower.
+  auto fit = [view] {
+    QHeaderView* header = view->header();
+    const QAbstractItemView* items = view;
+    for (int i = 0; i < header->count(); ++i)
+      header->resizeSection(i, std::max({header->sectionSize(i), header->sectionSizeHint(i), items->sizeHintForColumn(i)}));
+  };
+  fit();
+  // The entries arrive once the folder has been read.
+  if (auto* model = dialog.findChild<QFileSystemModel*>())
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, fit);
+}
+
 std::optional<std::filesystem::path> ExecuteOpenDialog(QWidget* parent, const std::string& cp932Filter) {
   const QString filter = ToQt(QtFileFilter(cp932Filter));
   QFileDialog dialog(parent, QString(), QDir::currentPath(), filter);
@@ -32,6 +52,7 @@ std::optional<std::filesystem::path> ExecuteOpenDialog(QWidget* parent, const st
   dialog.setFileMode(QFileDialog::ExistingFile);
   // Patterns match names of either case ("*.dat" also lists "MAP.DAT").
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  FitColumns(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;

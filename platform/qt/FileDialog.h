@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+class QFileDialog;
 class QWidget;
 
 namespace plat {
@@ -11,6 +12,10 @@ namespace plat {
 // A filter of the form "description|pattern|description|pattern..." (CP932, patterns separated
 // by ';') in Qt's form "description (patterns);;...".
 std::string QtFileFilter(const std::string& cp932Filter);
+
+// Widens the columns of the dialog's detail view so that each shows its heading whole, and its
+// entries once the folder has been read.
+void FitColumns(QFileDialog& dialog);
 
 // Shows the open dialog (the programs' own, not the desktop's), starting in the current
 // directory, with the filter's first entry chosen; patterns match whatever the case of the

@@ -23,18 +23,28 @@ QMenuBar* TForm::MenuBar() {
   return menuBar_;
 }
 
+void TForm::SetFormSize(int width, int height, int clientWidth, int clientHeight) {
+  formWidth_ = width;
+  formHeight_ = height;
+  clientOverrideWidth_ = clientWidth;
+  clientOverrideHeight_ = clientHeight;
+  Relayout();
+}
+
 void TForm::SetClientSize(int width, int height) {
+  formWidth_ = formHeight_ = 0;
   clientWidth_ = width;
   clientHeight_ = height;
   Relayout();
 }
 
 void TForm::Relayout() {
-  int top = 0;
-  if (menuBar_) {
-    top = menuBar_->sizeHint().height();
-    menuBar_->setGeometry(0, 0, clientWidth_, top);
+  const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  if (formWidth_ > 0) {
+    clientWidth_ = clientOverrideWidth_ > 0 ? clientOverrideWidth_ : formWidth_ - FrameWidth;
+    clientHeight_ = clientOverrideHeight_ > 0 ? clientOverrideHeight_ : formHeight_ - FrameHeight - top;
   }
+  if (menuBar_) menuBar_->setGeometry(0, 0, clientWidth_, top);
   client_->setGeometry(0, top, clientWidth_, clientHeight_);
   setFixedSize(clientWidth_, clientHeight_ + top);
 }
@@ -63,21 +73,44 @@ int TForm::ShowModal() {
   return ModalResult;
 }
 
+namespace {
+QMargins FrameMargins(const QWidget& w) {
+  const QRect frame = w.frameGeometry(), client = w.geometry();
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                  frame.bottom() - client.bottom());
+}
+}  // namespace
+
+void TForm::MoveFrameTo(int left, int top, const QWidget* mainWindow) {
+  // Until the window manager has framed the window (its first showing), Qt places the window's
+  // own area at the point given: that area goes where it will lie within a frame like the main
+  // window's.
+  const QMargins own = FrameMargins(*this);
+  if (own.isNull()) {
+    const QMargins main = FrameMargins(*mainWindow);
+    move(left + main.left(), top + main.top());
+  } else {
+    move(left, top);
+  }
+}
+
+QSize TForm::FramedSize(const QWidget* mainWindow) const {
+  const QMargins own = FrameMargins(*this);
+  return size().grownBy(own.isNull() ? FrameMargins(*mainWindow) : own);
+}
+
 void TForm::PlaceCentredOn(const QWidget* mainWindow, int extraTop) {
   if (!mainWindow) return;
-  QRect m = mainWindow->frameGeometry();
-  QSize own = frameGeometry().size();
-  if (!isVisible()) own = size();
-  int left = m.left() + (m.width() - own.width()) / 2;
-  int top = m.top() + (m.height() - own.height()) / 2 + extraTop;
-  move(left, top);
+  const QRect m = mainWindow->frameGeometry();
+  const QSize own = FramedSize(mainWindow);
+  MoveFrameTo(m.left() + (m.width() - own.width()) / 2, m.top() + (m.height() - own.height()) / 2 + extraTop,
+              mainWindow);
 }
 
 void TForm::PlaceOnBottomLeftOf(const QWidget* mainWindow) {
   if (!mainWindow) return;
-  QRect m = mainWindow->frameGeometry();
-  QSize own = isVisible() ? frameGeometry().size() : size();
-  move(m.left(), m.top() + m.height() - own.height());
+  const QRect m = mainWindow->frameGeometry();
+  MoveFrameTo(m.left(), m.top() + m.height() - FramedSize(mainWindow).height(), mainWindow);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

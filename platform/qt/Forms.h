@@ -1,6 +1,12 @@
 #pragma once
 // Windows of the programs: a fixed client area in which controls sit at pixel positions, an
 // optional menu bar above it, modal showing with a nested loop, and the placement rules.
+//
+// A window's design gives its outer size (Width and Height, frame and title bar included, as
+// the desktop the programs were designed on draws them). The client area is what the picture or
+// panel at (0, 0) fills when the window has one; otherwise the outer size less that desktop's
+// frame (FrameWidth by FrameHeight) and less the menu bar's height. Here the window manager
+// draws the frame, so the client size is what holds.
 #include <functional>
 #include <string>
 #include <QWidget>
@@ -9,6 +15,10 @@ class QMenuBar;
 
 namespace plat {
 
+// What the designed-on desktop's frame and title bar add to a client area.
+constexpr int FrameWidth = 12;
+constexpr int FrameHeight = 37;
+
 class TForm : public QWidget {
   Q_OBJECT
 public:
@@ -16,10 +26,16 @@ public:
 
   // The widget that holds the controls; its (0, 0) is the client area's top-left corner.
   QWidget* Client() const { return client_; }
-  // The menu bar above the client area, created on first use.
+  // The menu bar above the client area, created on first use; call Relayout once it has its
+  // entries.
   QMenuBar* MenuBar();
 
-  // Fixed client size; the window grows by the menu bar's height when there is one.
+  // The design's outer size; the client area follows the rule above. clientWidth or
+  // clientHeight, when above 0, is the size of the picture or panel at (0, 0) that fills the
+  // client area in that direction.
+  void SetFormSize(int width, int height, int clientWidth = 0, int clientHeight = 0);
+  // A fixed client size of the window's own choosing (a window whose design gives no outer
+  // size); the window grows by the menu bar's height when there is one.
   void SetClientSize(int width, int height);
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
@@ -51,10 +67,19 @@ protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
-private:
+  // Lays the menu bar and the client area out again; called once the menu bar has its entries,
+  // when its height is known.
   void Relayout();
+
+private:
+  // The window's size with its frame, and the move that puts its frame's corner at (left, top);
+  // before the window manager has framed the window, with a frame like the main window's.
+  QSize FramedSize(const QWidget* mainWindow) const;
+  void MoveFrameTo(int left, int top, const QWidget* mainWindow);
   QWidget* client_;
   QMenuBar* menuBar_ = nullptr;
+  int formWidth_ = 0, formHeight_ = 0;              // design outer size, 0 when not given
+  int clientOverrideWidth_ = 0, clientOverrideHeight_ = 0;  // the (0, 0) picture's size
   int clientWidth_ = 0, clientHeight_ = 0;
   std::string caption_;
   bool inModal_ = false;

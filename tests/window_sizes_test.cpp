@@ -1,0 +1,267 @@
+// Every window at its size and every label showing its text whole, offscreen; the commander list
+// in whole rows, the version panel's bevels, the map's keys after a start, Qt's dialogs in
+// Japanese.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTreeView>
+
+#include "game/MainWindow.h"
+#include "game/battle/BattleWindow.h"
+#include "game/dialogs/AmountDialog.h"
+#include "game/dialogs/AmountDialog2.h"
+#include "game/dialogs/EndingWindow.h"
+#include "game/dialogs/NoticeDialog.h"
+#include "game/dialogs/SpareWindow.h"
+#include "game/dialogs/UnitWindow.h"
+#include "game/dialogs/VersionWindow.h"
+#include "game/dialogs/VictoryWindow.h"
+#include "game/rules/Header.h"
+#include "game/rules/ScenarioIO.h"
+#include "platform/core/Text.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/FileDialog.h"
+#include "support/GameState.h"
+#include "support/QtTestSupport.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kDataDir = fs::path(CORVANE_SOURCE_DIR) / "data";
+
+// Where a label falls short of its text (its width and height against the text's in its font,
+// measured by Qt's own layout of the lines), or lies outside its window's client area; empty
+// when every label of the window shows its text whole.
+std::string LabelFaults(const plat::TForm& form) {
+  std::string faults;
+  for (const plat::TLabel* label : form.findChildren<plat::TLabel*>()) {
+    const QFontMetrics fm(label->font());
+    const QString text = label->text();
+    const QSize needed = fm.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop, text).size();
+    int advance = 0;
+    for (const QString& line : text.split('\n')) advance = std::max(advance, fm.horizontalAdvance(line));
+    const QRect onClient(label->mapTo(form.Client(), QPoint(0, 0)), label->size());
+    const std::string name = "\"" + text.toStdString() + "\"";
+    if (label->width() < std::max(needed.width(), advance) || label->height() < needed.height())
+      faults += name + " is cut; ";
+    if (!text.isEmpty() && !form.Client()->rect().contains(onClient)) faults += name + " lies outside the window; ";
+  }
+  return faults;
+}
+
+int MenuHeight(const plat::TForm& form) {
+  const auto* bar = form.findChild<QMenuBar*>();
+  return bar ? bar->height() : 0;
+}
+
+class WindowSizesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    testsupport::TestApplication();
+    temp_.WriteCRT();
+    testsupport::ResetGameState();
+  }
+  void TearDown() override { testsupport::ResetGameState(); }
+  // The main window with the sample scenario (and its pictures) unpacked and the game display
+  // shown.
+  void StartSample(TForm1& form) {
+    fs::copy(kDataDir / "image", temp_.Path() / "image", fs::copy_options::recursive);
+    std::ifstream in(kDataDir / "shirasagi.dat", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), sizeof ScenarioBuffer);
+    std::memcpy(&ScenarioBuffer, bytes.data(), sizeof ScenarioBuffer);
+    ASSERT_TRUE(UnpackScenario());
+    form.ShowGameDisplay();
+    RedrawOnScroll = 1;
+  }
+  testsupport::TempCurrentDir temp_;
+};
+
+// The designs' outer sizes with the client areas they give: Width - 12 by Height - 37 (less the
+// menu bar), or the picture or panel at (0, 0). The main window's design gives no outer size; its
+// client area is the one its controls need.
+struct TWindowCase {
+  const char* Name;
+  std::function<std::unique_ptr<plat::TForm>()> Make;
+  int Width, Height;              // the design's outer size (0: not given)
+  int ClientWidth, ClientHeight;  // the client area below the menu bar
+};
+
+template <class Form>
+std::function<std::unique_ptr<plat::TForm>()> Maker() {
+  return [] { return std::make_unique<Form>(); };
+}
+
+const TWindowCase kWindows[] = {
+    {"TForm1", Maker<TForm1>(), 0, 0, 866, 600},
+    {"TForm2", Maker<TForm2>(), 292, 114, 280, 77},
+    {"TForm3", Maker<TForm3>(), 507, 276, 497, 241},   // its background picture
+    {"TForm4", Maker<TForm4>(), 630, 601, 617, 561},   // its background picture
+    {"TForm5", Maker<TForm5>(), 245, 190, 233, 153},   // its background picture
+    {"TForm6", Maker<TForm6>(), 485, 308, 473, 273},   // its panel
+    {"TForm7", Maker<TForm7>(), 798, 600, 790, 563},   // its ending picture's width
+    {"TForm8", Maker<TForm8>(), 312, 187, 300, 150},
+    {"TForm9", Maker<TForm9>(), 236, 196, 225, 161},   // its background picture
+    {"TForm10", Maker<TForm10>(), 678, 461, 666, 424},
+};
+
+TEST_F(WindowSizesTest, EveryWindowHasItsClientSizeAndShowsEveryLabelWhole) {
+  for (const TWindowCase& c : kWindows) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<plat::TForm> form = c.Make();
+    form->show();
+    QApplication::processEvents();
+    const int menu = MenuHeight(*form);
+    EXPECT_EQ(form->Client()->geometry(), QRect(0, menu, c.ClientWidth, c.ClientHeight));
+    EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), QSize(c.ClientWidth, c.ClientHeight));
+    // What the window manager frames: the client area and the menu bar, at a fixed size.
+    EXPECT_EQ(form->size(), QSize(c.ClientWidth, c.ClientHeight + menu));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    // The frame the platform draws lies around that, never inside it.
+    EXPECT_TRUE(form->frameGeometry().contains(form->geometry()));
+    EXPECT_EQ(LabelFaults(*form), "");
+  }
+}
+
+TEST_F(WindowSizesTest, LabelsGrowWithTheTextsTheyAreGiven) {
+  // The unit panel with every corps of the sample scenario.
+  {
+    TForm1 form;
+    ASSERT_TRUE(form.StartedUp());
+    StartSample(form);
+    ASSERT_GT(CommanderListCount, 1);
+    for (int row = 0; row < CommanderListCount; ++row) {
+      form.ShowUnitStatus(CommanderList[row]);
+      EXPECT_EQ(LabelFaults(form), "") << "row " << row;
+    }
+  }
+  // A notice of two long lines: the box grows to its text and the buttons stay below it.
+  {
+    TForm2 box;
+    bool shown = false;
+    QTimer::singleShot(0, &box, [&] {
+      shown = true;
+      EXPECT_EQ(LabelFaults(box), "");
+      EXPECT_GT(box.ClientWidth(), 280);
+      EXPECT_GE(box.Button1->y(), box.Label1->geometry().bottom() + 1);
+      EXPECT_LE(box.Button1->geometry().bottom() + 1, box.ClientHeight());
+      box.Button1->click();
+    });
+    box.ShowNotice(SJ("エラー"), SJ("このファイルはセーブファイルではありません。") + "\r" +
+                                     SJ("save1.dat: ファイルの大きさが 144,576 バイトに足りません（12 バイト）"));
+    EXPECT_TRUE(shown);
+    // A short text gives the box back its designed size.
+    QTimer::singleShot(0, &box, [&] { box.Button1->click(); });
+    box.ShowNotice("Caption", "Text");
+    EXPECT_EQ(QSize(box.ClientWidth(), box.ClientHeight()), QSize(280, 77));
+    EXPECT_EQ(box.Button1->pos(), QPoint(80, 48));
+  }
+  // The amount dialog's text of the call.
+  {
+    TForm5 five;
+    int amount = 0;
+    QTimer::singleShot(0, &five, [&] {
+      EXPECT_EQ(LabelFaults(five), "");
+      five.Button2->click();
+    });
+    five.AskAmount(SJ("補充"), SJ("補充するステップ数を決めてください"), amount, 12, false);
+  }
+}
+
+TEST_F(WindowSizesTest, TheCommanderListShowsWholeRowsAboveTheSelectionModeLine) {
+  TForm1 form;
+  ASSERT_TRUE(form.StartedUp());
+  const QRect list = form.ListBox1->geometry();
+  EXPECT_EQ(list.topLeft(), QPoint(608, 240));
+  EXPECT_EQ(list.width(), 177);
+  EXPECT_LE(list.bottom() + 1, 49 + 240);
+  const int rowsHeight = form.ListBox1->height() - 2 * form.ListBox1->frameWidth();
+  EXPECT_EQ(rowsHeight % 12, 0);
+  EXPECT_EQ(rowsHeight / 12, 3);
+  EXPECT_LT(list.bottom(), form.Label33->y()) << "the list does not touch 選択モード";
+}
+
+TEST_F(WindowSizesTest, TheVersionPanelIsLoweredOutsideAndRaisedInside) {
+  TForm6 version;
+  version.show();
+  QApplication::processEvents();
+  const QImage panel = version.Panel1->grab().toImage();
+  const QRgb light = version.Panel1->palette().color(QPalette::Light).rgb();
+  const QRgb dark = version.Panel1->palette().color(QPalette::Dark).rgb();
+  const int right = panel.width() - 1, bottom = panel.height() - 1;
+  // Outer ring: dark at the top left, light at the bottom right; inner ring the other way.
+  EXPECT_EQ(panel.pixel(5, 0), dark);
+  EXPECT_EQ(panel.pixel(0, 5), dark);
+  EXPECT_EQ(panel.pixel(5, bottom), light);
+  EXPECT_EQ(panel.pixel(right, 5), light);
+  EXPECT_EQ(panel.pixel(5, 1), light);
+  EXPECT_EQ(panel.pixel(1, 5), light);
+  EXPECT_EQ(panel.pixel(5, bottom - 1), dark);
+  EXPECT_EQ(panel.pixel(right - 1, 5), dark);
+}
+
+TEST_F(WindowSizesTest, AfterAStartTheArrowKeysScrollTheMapWithoutAClickFirst) {
+  TForm1 form;
+  ASSERT_TRUE(form.StartedUp());
+  // The window is up and active before the game starts, as when 新規 is chosen from its menu.
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+  StartSample(form);
+  QApplication::processEvents();
+  ASSERT_EQ(form.focusWidget(), form.ScrollBar1);
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(form.focusWidget(), &right);
+  EXPECT_EQ(ScrollX, 60);
+  EXPECT_EQ(ScrollY, 0);
+}
+
+TEST_F(WindowSizesTest, QtsFileDialogSpeaksJapaneseAndShowsItsHeadingsWhole) {
+  plat::LoadQtTranslations();
+  temp_.Write("白鷺城攻防戦シナリオ（改訂版）.dat", "x");
+  QFileDialog dialog(nullptr, QString(), QDir::currentPath(), "*.dat");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  auto* view = dialog.findChild<QTreeView*>("treeView");
+  ASSERT_NE(view, nullptr);
+  QHeaderView* header = view->header();
+  ASSERT_GE(header->count(), 4);
+  // Columns narrowed in an earlier session (the dialog keeps its state between sessions).
+  for (int i = 0; i < header->count(); ++i) header->resizeSection(i, 10);
+  plat::FitColumns(dialog);
+  EXPECT_EQ(header->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "名前");
+  for (int i = 0; i < header->count(); ++i) {
+    SCOPED_TRACE(i);
+    const QString heading = header->model()->headerData(i, Qt::Horizontal).toString();
+    EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i)) << heading.toStdString();
+    EXPECT_GT(header->sectionSize(i), QFontMetrics(header->font()).horizontalAdvance(heading));
+  }
+  // Once the folder has been read, its entries show whole as well.
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  const QModelIndex folder = model->index(QDir::currentPath());
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 5000 && model->rowCount(folder) < 1) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+  ASSERT_EQ(model->rowCount(folder), 1) << "the scenario";
+  const QAbstractItemView* items = view;
+  for (int i = 0; i < header->count(); ++i) EXPECT_GE(header->sectionSize(i), items->sizeHintForColumn(i)) << i;
+}
+
+}  // namespace
