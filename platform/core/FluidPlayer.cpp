@@ -1,6 +1,7 @@
 #include "platform/core/FluidPlayer.h"
 
 #include "platform/core/BlockFile.h"
+#include "platform/core/Text.h"
 
 #include <cstdint>
 
@@ -112,9 +113,21 @@ void TFluidPlayer::DropSequencer() {
 
 bool TFluidPlayer::Open() {
   Close();
+  OpenFailure.clear();
   std::string bytes;
-  if (!ReadWholeFile(FileName, bytes) || !IsMidiData(bytes)) return false;
-  if (!EnsureSynth()) return false;
+  TFileError error;
+  if (!ReadWholeFile(FileName, bytes, MaxMidiFileBytes, &error)) {
+    OpenFailure = error.Reason();
+    return false;
+  }
+  if (!IsMidiData(bytes)) {
+    OpenFailure = SJ("MIDIファイルではありません");
+    return false;
+  }
+  if (!EnsureSynth()) {
+    OpenFailure = SJ("音源を用意できません");
+    return false;
+  }
   data_ = std::move(bytes);
   mode_ = TMediaMode::Stopped;
   return true;
