@@ -22,8 +22,7 @@ constexpr int kClientHeight = 600;
 // its name and the reason on standard error.
 template <class Load>
 void LoadStartupFile(const std::string& cp932Name, Load load) {
-  plat::TFileError error;
-  error.kind = plat::TFileError::Kind::BadName;
+  plat::TFileError error{plat::TFileError::Kind::BadName};
   const auto path = plat::ResolveName(cp932Name);
   if (path && load(*path, &error)) return;
   plat::PrintErrorLine(RefusalLine(cp932Name.substr(1), error.Reason()));

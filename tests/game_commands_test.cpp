@@ -244,7 +244,8 @@ TEST_F(GameCommandsTest, OnlyAFileOfAtLeastTheRecordSizeLoads) {
     auto r = Scenario(1, 2);
     r->VictoryPoints = 77;
     if (c.size > sizeof *r)  // sparse: only the record's bytes are read
-      testsupport::MakeSparseFile(dir_ / "save4.dat", c.size, std::string(reinterpret_cast<const char*>(r.get()), sizeof *r));
+      testsupport::MakeSparseFile(dir_ / "save4.dat", c.size,
+                                  std::string(reinterpret_cast<const char*>(r.get()), sizeof *r));
     else
       Write("save4.dat", *r, c.size);
     LoadSlotCommand(4);

@@ -46,12 +46,6 @@ void RefuseFile(const std::string& cp932Name, const TRefusal& why) {
   GameUi().RedrawMap();
 }
 
-TRefusal BadName() {
-  plat::TFileError error;
-  error.kind = plat::TFileError::Kind::BadName;
-  return {error.Reason()};
-}
-
 // What the steps before the unpack change, kept so that a refused unpack can put it back.
 struct TPreUnpackState {
   TScenarioRecord Buffer;
@@ -198,7 +192,7 @@ void LoadSlotCommand(int slot) {
   if (!ValidSlot(slot) || GameBusy()) return;
   auto path = plat::ResolveName("\\" + LoadSlotFileName(slot));
   if (!path) {
-    RefuseFile(LoadSlotFileName(slot), BadName());
+    RefuseFile(LoadSlotFileName(slot), {plat::TFileError{plat::TFileError::Kind::BadName}.Reason()});
     return;
   }
   StartGameFromFile(*path, false);
@@ -211,8 +205,7 @@ void SaveSlotCommand(int slot) {
     return;
   }
   PackScenario();
-  plat::TFileError error;
-  error.kind = plat::TFileError::Kind::BadName;
+  plat::TFileError error{plat::TFileError::Kind::BadName};
   const auto path = plat::ResolveName("\\" + SaveSlotFileName(slot));
   if (path && plat::WriteBlockAtomic(*path, &ScenarioBuffer, sizeof(TScenarioRecord), &error)) return;
   // A read-only slot file is not replaced: it stays as it is.

@@ -17,9 +17,7 @@ plat::TMediaPlayer* MusicPlayer() { return g_player; }
 bool PlayMusic(const std::string& name) {
   StopMusic();
   if (!g_player) return true;
-  plat::TFileError error;
-  error.kind = plat::TFileError::Kind::BadName;
-  std::string reason = error.Reason();
+  std::string reason = plat::TFileError{plat::TFileError::Kind::BadName}.Reason();
   bool ok = false;
   if (auto path = plat::ResolveName("\\Midi\\" + name)) {
     g_player->FileName = *path;

@@ -22,10 +22,9 @@ constexpr int kChipStripHeight = 60;
 // directory). A name of a folder or of anything else that is no plain file loads nothing. The
 // reason of a failure names the picture.
 bool LoadPicture(std::string_view name, plat::TBitmap& into, TRefusal& why) {
-  plat::TFileError error;
+  plat::TFileError error{plat::TFileError::Kind::BadName};
   const auto path = plat::ResolveName(name);
-  if (!path) error.kind = plat::TFileError::Kind::BadName;
-  else if (into.LoadFromFile(*path, &error)) return true;
+  if (path && into.LoadFromFile(*path, &error)) return true;
   why.Reason = SJ("画像「") + std::string(name) + SJ("」を読み込めません（") + error.Reason() + SJ("）");
   return false;
 }

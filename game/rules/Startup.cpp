@@ -131,8 +131,7 @@ std::string GetField(std::string_view line, std::string_view sep, int n) {
 bool LoadCRT(const std::string& fileName) {
   auto path = plat::ResolveName(fileName);
   plat::TStringList lines;
-  plat::TFileError error;
-  error.kind = plat::TFileError::Kind::BadName;
+  plat::TFileError error{plat::TFileError::Kind::BadName};
   if (!path || !lines.LoadFromFile(*path, &error)) {
     plat::PrintErrorLine(RefusalLine(fileName, error.Reason()));
     return false;

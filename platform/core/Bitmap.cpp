@@ -123,8 +123,7 @@ bool TBitmap::LoadFromFile(const std::filesystem::path& file, TFileError* error)
   std::string why;
   if (DecodeBmp(bytes, *this, &why)) return true;
   if (error) {
-    *error = TFileError();
-    error->kind = TFileError::Kind::Invalid;
+    *error = TFileError(TFileError::Kind::Invalid);
     error->Detail = why;
   }
   return false;

@@ -50,8 +50,7 @@ const std::string& FileTypeName(mode_t mode) {
 }
 
 TFileError NotRegular(mode_t mode) {
-  TFileError e;
-  e.kind = TFileError::Kind::NotRegular;
+  TFileError e(TFileError::Kind::NotRegular);
   e.Detail = FileTypeName(mode);
   return e;
 }
@@ -71,8 +70,7 @@ TFileError FromErrno(int err, bool writing) {
 }
 
 TFileError Of(TFileError::Kind kind, std::uint64_t size = 0, std::uint64_t limit = 0) {
-  TFileError e;
-  e.kind = kind;
+  TFileError e(kind);
   e.Size = size;
   e.Limit = limit;
   return e;

@@ -22,6 +22,9 @@ struct TFileError {
     Invalid,     // bytes that are not of the expected format; Detail says why
     System,      // any other failure: Errno, and whether it was in writing
   };
+  TFileError() = default;
+  explicit TFileError(Kind k) : kind(k) {}
+
   Kind kind = Kind::None;
   std::uint64_t Size = 0;
   std::uint64_t Limit = 0;
