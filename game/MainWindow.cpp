@@ -3,9 +3,12 @@
 #include "game/rules/Header.h"
 #include "game/Resources.h"
 #include "game/rules/Startup.h"
+#include "model/Refusal.h"
+#include "platform/core/BlockFile.h"
 #include "platform/core/Bmp.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/Text.h"
 #include "platform/qt/Application.h"
 
 TForm1* Form1 = nullptr;
@@ -17,9 +20,15 @@ namespace {
 constexpr int kClientWidth = 866;
 constexpr int kClientHeight = 600;
 
-// A picture file named relative to the current directory; a missing one leaves bmp as it is.
-void LoadPictureFile(plat::TBitmap& bmp, const std::string& cp932Name) {
-  if (auto path = plat::ResolveName(cp932Name)) bmp.LoadFromFile(*path);
+// A file of the start-up named relative to the current directory (CP932 "\name") loaded by
+// load(path, error); one that cannot be loaded leaves its target as it is and is reported with
+// its name and the reason on standard error.
+template <class Load>
+void LoadStartupFile(const std::string& cp932Name, Load load) {
+  plat::TFileError error{plat::TFileError::Kind::BadName};
+  const auto path = plat::ResolveName(cp932Name);
+  if (path && load(*path, &error)) return;
+  plat::PrintErrorLine(RefusalLine(cp932Name.substr(1), error.Reason()));
 }
 }  // namespace
 
@@ -66,14 +75,16 @@ void TForm1::FormCreate() {
   VictoryPointTarget = 16;
   // 4. A missing caption file gives an empty caption.
   CaptionLines.Clear();
-  if (auto path = plat::ResolveName("\\default.txt")) CaptionLines.LoadFromFile(*path);
+  LoadStartupFile("\\default.txt",
+                  [](const auto& path, auto* error) { return CaptionLines.LoadFromFile(path, error); });
   SetCaption(CaptionLines.Text());
   // 5. The work pictures; a missing title picture leaves the title blank.
   MapBitmap = plat::TBitmap(2000, 2000);
   MinimapBitmap = plat::TBitmap(500, 500);
   ChipBitmap = plat::TBitmap(840, 60);
   TitleBitmap = plat::TBitmap(1000, 1000);
-  LoadPictureFile(TitleBitmap, "\\image\\default.bmp");
+  LoadStartupFile("\\image\\default.bmp",
+                  [](const auto& path, auto* error) { return TitleBitmap.LoadFromFile(path, error); });
   EndingBitmap = plat::TBitmap(1580, 412);
   TileBitmap = plat::TBitmap(61, 61);
   UnitPictureBitmap = plat::TBitmap(60, 60);

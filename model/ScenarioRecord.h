@@ -3,8 +3,10 @@
 // game and the editor.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <type_traits>
 #include "model/Records.h"
+#include "model/Refusal.h"
 
 struct TScenarioRecord {
   TPoint ObjectiveHex;
@@ -164,10 +166,22 @@ CORVANE_SAME_OFFSET(SupplySource0);
 #undef CORVANE_SAME_OFFSET
 static_assert(offsetof(TPrevScenarioRecord, ReservedTail) == 132796);
 
-// Whether every value that the programs use as an array index lies inside its array: the city
-// count, terrain codes, the hexes of cities and of units that are or will be on the map, command
-// links and counts, ranks, sides, the air status and the length bytes of the short
-// strings. A record that fails is refused whole. Unit slot 0 is not looked at (no load uses it).
-bool ValidateScenario(const TScenarioRecord& record);
+// Checks every value that the programs use as an array index against its array: the city count,
+// the sides, the air status, the supply sources, terrain codes, the hexes of cities and of units
+// that are or will be on the map, command links and counts, ranks, unit types and the length
+// bytes of the short strings. The reason of a refusal names the first value out of range, its
+// slot and the value ("ユニット12の所属(Superior)が範囲外です（200）"); a refused record is refused
+// whole. Unit slot 0 is not looked at, nor the place and side of city slot 0 (no load uses them).
+TRefusal CheckScenario(const TScenarioRecord& record);
 // The same for the previous version's record (the fields it has).
-bool ValidateScenario(const TPrevScenarioRecord& record);
+TRefusal CheckScenario(const TPrevScenarioRecord& record);
+// Whether CheckScenario accepts the record.
+inline bool ValidateScenario(const TScenarioRecord& record) { return !CheckScenario(record).Refused(); }
+inline bool ValidateScenario(const TPrevScenarioRecord& record) { return !CheckScenario(record).Refused(); }
+
+// Reads the first 144,576 bytes of a scenario file or save into record (a longer file gives its
+// first bytes, a shorter one is refused); the reason says why a file was refused. Nothing more
+// is read, and the record is not checked.
+TRefusal ReadScenarioFile(const std::filesystem::path& file, TScenarioRecord& record);
+// The same for a file of the previous version: its first 132,800 bytes.
+TRefusal ReadPrevScenarioFile(const std::filesystem::path& file, TPrevScenarioRecord& record);

@@ -20,6 +20,7 @@
 #include "game/rules/MoveExecution.h"
 #include "game/rules/Music.h"
 #include "game/rules/Startup.h"
+#include "platform/core/BlockFile.h"
 #include "platform/core/MediaPlayer.h"
 #include "platform/core/Text.h"
 #include "support/TestSupport.h"
@@ -227,10 +228,12 @@ TEST_F(GameCommandsTest, ALoadWithTheHumanOnSide1KeepsTheStoredTurn) {
 
 TEST_F(GameCommandsTest, OnlyAFileOfAtLeastTheRecordSizeLoads) {
   struct Case {
-    std::size_t size;
+    std::uintmax_t size;
     bool loads;
   };
-  for (Case c : {Case{144575, false}, Case{144576, true}, Case{144577, true}, Case{0, false}}) {
+  const std::string refused = "notice エラー|このファイルはセーブファイルではありません。\rsave4.dat：";
+  for (Case c : {Case{144575, false}, Case{144576, true}, Case{144577, true}, Case{0, false},
+                 Case{std::uintmax_t(2) << 30, true}}) {
     SCOPED_TRACE(c.size);
     testsupport::ResetGameState();
     InitialiseGameState();
@@ -240,13 +243,27 @@ TEST_F(GameCommandsTest, OnlyAFileOfAtLeastTheRecordSizeLoads) {
     InstallLoggingRoutines();
     auto r = Scenario(1, 2);
     r->VictoryPoints = 77;
-    Write("save4.dat", *r, c.size);
+    if (c.size > sizeof *r)  // sparse: only the record's bytes are read
+      testsupport::MakeSparseFile(dir_ / "save4.dat", c.size,
+                                  std::string(reinterpret_cast<const char*>(r.get()), sizeof *r));
+    else
+      Write("save4.dat", *r, c.size);
     LoadSlotCommand(4);
     EXPECT_EQ(VictoryPoints == 77, c.loads);
     EXPECT_EQ(Phase, c.loads ? phReorganization : phScenarioSelect);
     if (!c.loads)
-      EXPECT_EQ(g_log, (Log{"notice エラー|このファイルはセーブファイルではありません。", "redraw"}));
+      EXPECT_EQ(g_log, (Log{refused + "ファイルが短すぎます（" + std::to_string(c.size) + "バイト、必要なのは144576バイト）",
+                            "redraw"}));
   }
+}
+
+TEST_F(GameCommandsTest, AnEmptySlotSaysThatItsFileDoesNotExist) {
+  testing::internal::CaptureStderr();
+  LoadSlotCommand(2);
+  const std::string line = "save2.dat：ファイルがありません";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), line + "\n") << "the same line, for the terminal";
+  EXPECT_EQ(g_log, (Log{"notice エラー|このファイルはセーブファイルではありません。\r" + line, "redraw"}));
+  EXPECT_EQ(Phase, phScenarioSelect);
 }
 
 TEST_F(GameCommandsTest, AFailedOrCancelledNewGameLeavesTheRunningGameUntouched) {
@@ -259,19 +276,31 @@ TEST_F(GameCommandsTest, AFailedOrCancelledNewGameLeavesTheRunningGameUntouched)
   struct Case {
     const char* name;
     std::string file;
-    Log log;
+    std::string reason;  // the notice's line; empty: no notice
   };
-  const Log refused = {"ask file", "notice エラー|このファイルはセーブファイルではありません。", "redraw"};
-  for (const Case& c : {Case{"cancelled", "", {"ask file"}}, Case{"missing", (dir_ / "none.dat").string(), refused},
-                        Case{"short", Write("short.dat", *Scenario(0, 1), 1000).string(), refused},
-                        Case{"a folder", dir_.string(), refused},
-                        Case{"refused record", Write("invalid.dat", *invalid).string(), refused},
-                        Case{"missing picture", Write("picture.dat", *badPicture).string(), refused}}) {
+  const Case cases[] = {
+      {"cancelled", "", ""},
+      {"missing", (dir_ / "none.dat").string(), "none.dat：ファイルがありません"},
+      {"short", Write("short.dat", *Scenario(0, 1), 1000).string(),
+       "short.dat：ファイルが短すぎます（1000バイト、必要なのは144576バイト）"},
+      {"a folder", Write("folder.dat/inside", *Scenario(0, 1)).parent_path().string(),
+       "folder.dat：通常のファイルではありません（フォルダ）"},
+      {"a FIFO", testsupport::MakeFifo(dir_ / "fifo.dat").string(), "fifo.dat：通常のファイルではありません（FIFO）"},
+      {"a device", "/dev/zero", "zero：通常のファイルではありません（デバイス）"},
+      {"refused record", Write("invalid.dat", *invalid).string(), "invalid.dat：次の都市番号(NextCityIndex)が範囲外です（0）"},
+      {"missing picture", Write("picture.dat", *badPicture).string(),
+       "picture.dat：画像「\\image\\none.bmp」を読み込めません（ファイルがありません）"},
+  };
+  const testsupport::TDeadline deadline(60);  // a read that waits on the FIFO fails the test
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g_log.clear();
     ui_.chosenFile = c.file;
     NewGameCommand();
-    EXPECT_EQ(g_log, c.log);
+    if (c.reason.empty())
+      EXPECT_EQ(g_log, Log{"ask file"});
+    else
+      EXPECT_EQ(g_log, (Log{"ask file", "notice エラー|このファイルはセーブファイルではありません。\r" + c.reason, "redraw"}));
     EXPECT_TRUE(before.Same());
   }
   EXPECT_EQ(music_.Mode(), plat::TMediaMode::Playing) << "the music goes on";
@@ -331,9 +360,34 @@ TEST_F(GameCommandsTest, AFailedSaveIsReportedAndTheOldSlotStays) {
   setrlimit(RLIMIT_FSIZE, &small);
   SaveSlotCommand(5);
   setrlimit(RLIMIT_FSIZE, &saved);
-  EXPECT_EQ(g_log, (Log{"notice エラー|セーブできませんでした。"}));
+  EXPECT_EQ(g_log, (Log{"notice エラー|セーブできませんでした。\rSave5.dat：ファイルの大きさの上限を超えます"}));
   std::ifstream in(dir_ / "Save5.dat", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+  EXPECT_FALSE(fs::exists(dir_ / plat::TemporaryNameFor("Save5.dat"))) << "no temporary left behind";
+}
+
+TEST_F(GameCommandsTest, AReadOnlySlotIsNotReplaced) {
+  StartRunningGame();
+  const std::string old = "an older save";
+  std::ofstream(dir_ / "Save1.dat", std::ios::binary) << old;
+  // No write permission bit: refused whoever plays, the super-user included.
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(dir_ / "Save1.dat", readOnly);
+  SaveSlotCommand(1);
+  EXPECT_EQ(g_log, (Log{"notice エラー|セーブできませんでした。\rSave1.dat：読み取り専用のファイルです"}));
+  std::ifstream in(dir_ / "Save1.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+  EXPECT_EQ(fs::status(dir_ / "Save1.dat").permissions() & fs::perms::all, readOnly);
+}
+
+TEST_F(GameCommandsTest, ASaveTakesOverTheTemporaryOfAnInterruptedOne) {
+  StartRunningGame();
+  const fs::path stale = dir_ / plat::TemporaryNameFor("Save3.dat");
+  std::ofstream(stale, std::ios::binary) << std::string(5000, 'h');  // left by a killed save
+  SaveSlotCommand(3);
+  EXPECT_TRUE(g_log.empty());
+  EXPECT_EQ(fs::file_size(dir_ / "Save3.dat"), sizeof(TScenarioRecord));
+  EXPECT_FALSE(fs::exists(stale));
 }
 
 TEST_F(GameCommandsTest, FileCommandsDoNothingWhileACommandIsRunning) {
@@ -375,7 +429,8 @@ TEST_F(GameCommandsTest, WithoutItsMusicTheGameGoesNoFurther) {
   music_.present = false;
   Write("save1.dat", *Scenario(0, 1));
   LoadSlotCommand(1);
-  EXPECT_EQ(g_log, (Log{"list", "display", "redraw", "notice エラー|\\Midi\\orvessa.midがありません。",
+  EXPECT_EQ(g_log, (Log{"list", "display", "redraw",
+                        "notice エラー|\\Midi\\orvessa.midがありません。\rMidi\\orvessa.mid：開けません",
                         "close window"}));
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "support/GameState.h"
 #include "game/rules/Header.h"
@@ -178,18 +180,37 @@ TEST_F(InTempDir, LoadCRTLineEndingsAndExtraFields) {
   }
 }
 
-TEST_F(InTempDir, LoadCRTRefusesBadFiles) {
-  EXPECT_FALSE(LoadCRT("CRT.txt")) << "missing file";
-  const std::string bad[] = {
-      Line(1) + "\r\n1 2 3\r\n",                      // a short line
-      Line(1) + "\r\n1 2 3 4 5 x 7 8 9 10 11 12 13 14\r\n",  // not an integer
-      "1  2 3 4 5 6 7 8 9 10 11 12 13 14\r\n",        // a double blank makes an empty field
-      "+-1 2 3 4 5 6 7 8 9 10 11 12 13 14\r\n",       // two signs
-      Line(1) + "\r\n\r\n" + Line(1) + "\r\n",        // an empty line
+TEST_F(InTempDir, LoadCRTRefusesBadFilesNamingTheFileAndTheReason) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string reason;  // the line on standard error, after "CRT.txt："
   };
-  for (const std::string& text : bad) {
-    temp_.Write("CRT.txt", text);
-    EXPECT_FALSE(LoadCRT("CRT.txt")) << text;
+  const Case cases[] = {
+      {"missing file", [] {}, "ファイルがありません"},
+      {"a short line", [&] { temp_.Write("CRT.txt", Line(1) + "\r\n1 2 3\r\n"); },
+       "2行目に一つの空白で区切った整数が14個ありません"},
+      {"not an integer", [&] { temp_.Write("CRT.txt", Line(1) + "\r\n1 2 3 4 5 x 7 8 9 10 11 12 13 14\r\n"); },
+       "2行目に一つの空白で区切った整数が14個ありません"},
+      {"a double blank makes an empty field", [&] { temp_.Write("CRT.txt", "1  2 3 4 5 6 7 8 9 10 11 12 13 14\r\n"); },
+       "1行目に一つの空白で区切った整数が14個ありません"},
+      {"two signs", [&] { temp_.Write("CRT.txt", "+-1 2 3 4 5 6 7 8 9 10 11 12 13 14\r\n"); },
+       "1行目に一つの空白で区切った整数が14個ありません"},
+      {"an empty line", [&] { temp_.Write("CRT.txt", Line(1) + "\r\n\r\n" + Line(1) + "\r\n"); },
+       "2行目に一つの空白で区切った整数が14個ありません"},
+      {"a folder", [] { fs::create_directory("CRT.txt"); }, "通常のファイルではありません（フォルダ）"},
+      {"a FIFO", [] { testsupport::MakeFifo("CRT.txt"); }, "通常のファイルではありません（FIFO）"},
+      {"2 GB", [] { testsupport::MakeSparseFile("CRT.txt", std::uintmax_t(2) << 30, Line(1)); },
+       "ファイルが大きすぎます（2147483648バイト、上限は1048576バイト）"},
+  };
+  const testsupport::TDeadline deadline(30);  // a read that waits on the FIFO fails the test
+  for (const Case& c : cases) {
+    std::error_code ec;
+    fs::remove_all("CRT.txt", ec);
+    c.make();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadCRT("CRT.txt")) << c.what;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "CRT.txt：" + c.reason + "\n") << c.what;
   }
 }
 

@@ -14,9 +14,10 @@
 namespace {
 
 // A JPEG of w x h pixels in the given colour space, each pixel from colour(x, y) as RGB (grey:
-// the red value; CMYK: stored inverted, as Adobe writes it).
+// the red value; CMYK: stored inverted, as Adobe writes it); scans, when given, is its scan script.
 template <class F>
-std::string Encode(int w, int h, J_COLOR_SPACE space, F colour, bool progressive = false) {
+std::string Encode(int w, int h, J_COLOR_SPACE space, F colour, bool progressive = false,
+                   const std::vector<jpeg_scan_info>* scans = nullptr) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -31,6 +32,10 @@ std::string Encode(int w, int h, J_COLOR_SPACE space, F colour, bool progressive
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, 100, TRUE);
   if (progressive) jpeg_simple_progression(&c);
+  if (scans) {
+    c.scan_info = scans->data();
+    c.num_scans = static_cast<int>(scans->size());
+  }
   jpeg_start_compress(&c, TRUE);
   std::vector<unsigned char> row(static_cast<size_t>(w) * c.input_components);
   for (int y = 0; y < h; ++y) {
@@ -93,6 +98,50 @@ TEST(JpegTest, DecodesColourGreyCmykAndProgressivePictures) {
   EXPECT_EQ(grey.Width(), 17);
   EXPECT_EQ(grey.Height(), 9);
   ExpectNear(grey.Pixel(16, 8), plat::RGB(90, 90, 90), 3, 16, 8);
+}
+
+// The scan script of a progressive grey picture in which every AC coefficient has scans of its
+// own, its bits sent from bit `bits` down one scan at a time: 1 + 63 (bits + 1) scans.
+std::vector<jpeg_scan_info> CoefficientScans(int bits) {
+  std::vector<jpeg_scan_info> scans;
+  auto add = [&](int ss, int se, int ah, int al) {
+    jpeg_scan_info s{};
+    s.comps_in_scan = 1;
+    s.component_index[0] = 0;
+    s.Ss = ss;
+    s.Se = se;
+    s.Ah = ah;
+    s.Al = al;
+    scans.push_back(s);
+  };
+  add(0, 0, 0, 0);
+  for (int k = 1; k < 64; ++k) {
+    add(k, k, 0, bits);
+    for (int b = bits; b > 0; --b) add(k, k, b, b - 1);
+  }
+  return scans;
+}
+
+TEST(JpegTest, RefusesMoreScansThanAPictureNeeds) {
+  const auto grey = [](int x, int y) { return plat::RGB(x * 16, x * 16, y * 16); };
+  for (int bits : {2, 4}) {
+    const auto scans = CoefficientScans(bits);
+    SCOPED_TRACE(scans.size());
+    plat::TBitmap bmp(3, 2, plat::RGB(7, 7, 7));
+    const bool fewEnough = scans.size() <= 256;
+    EXPECT_EQ(plat::DecodeJpeg(Encode(16, 16, JCS_GRAYSCALE, grey, false, &scans), bmp), fewEnough);
+    EXPECT_EQ(bmp.Width(), fewEnough ? 16 : 3);
+  }
+}
+
+TEST(JpegTest, RefusesAPictureLargerThanTheLimits) {
+  const struct { int w, h; bool ok; } cases[] = {{4097, 8, false}, {4096, 8, true}, {2049, 1024, false}, {2048, 1024, true}};
+  for (const auto& c : cases) {
+    plat::TBitmap bmp(3, 2);
+    EXPECT_EQ(plat::DecodeJpeg(Encode(c.w, c.h, JCS_GRAYSCALE, [](int, int) { return plat::clWhite; }), bmp), c.ok)
+        << c.w << "x" << c.h;
+    EXPECT_EQ(bmp.Width(), c.ok ? c.w : 3);
+  }
 }
 
 TEST(JpegTest, RefusesWhatIsNoJpegAndLeavesTheBitmap) {

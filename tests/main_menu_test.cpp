@@ -178,7 +178,7 @@ TEST_F(MainMenuTest, SaveSlotsAndLoadSlotsGoThroughTheMenu) {
   std::string seen;
   AnswerNotice(seen);
   f.N42->trigger();  // no fourth save yet
-  EXPECT_EQ(seen, "エラー|このファイルはセーブファイルではありません。");
+  EXPECT_EQ(seen, "エラー|このファイルはセーブファイルではありません。\rsave4.dat：ファイルがありません");
   EXPECT_EQ(VictoryPoints, 23);
 
   Phase = phMove;
@@ -206,7 +206,7 @@ TEST_F(MainMenuTest, WithoutItsMusicFileTheGameEnds) {
   std::string seen;
   AnswerNotice(seen);
   form_->K5->trigger();
-  EXPECT_EQ(seen, "エラー|\\Midi\\orvessa.midがありません。");
+  EXPECT_EQ(seen, "エラー|\\Midi\\orvessa.midがありません。\rMidi\\orvessa.mid：ファイルがありません");
   EXPECT_FALSE(form_->isVisible());
   EXPECT_EQ(Closing, 1);
   EXPECT_EQ(Phase, phMoveUnitSelect) << "the turn was not started";

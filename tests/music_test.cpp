@@ -27,6 +27,7 @@ public:
   bool Open() override {
     log.push_back("open " + FileName.filename().string());
     mode = openSucceeds ? plat::TMediaMode::Stopped : plat::TMediaMode::Closed;
+    if (!openSucceeds) OpenFailure = failure;
     return openSucceeds;
   }
   bool Play() override {
@@ -46,6 +47,7 @@ public:
 
   std::vector<std::string> log;
   bool openSucceeds = true;
+  std::string failure;  // the reason a failed Open gives
   plat::TMediaMode mode = plat::TMediaMode::Closed;
 };
 
@@ -84,10 +86,14 @@ TEST_F(MusicTest, PlayingAgainStopsTheMusicAndStartsThePieceFromItsBeginning) {
   EXPECT_TRUE(ui_.log.empty());
 }
 
-TEST_F(MusicTest, AMissingPieceIsNamedInTheNoticeAndEndsTheProgram) {
+TEST_F(MusicTest, AMissingPieceIsNamedInTheNoticeWithTheReasonAndEndsTheProgram) {
   player_.openSucceeds = false;
+  player_.failure = SJ("ファイルがありません");
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(PlayMusic("orvessa.mid"));
-  EXPECT_EQ(ui_.log, (Log{"notice エラー \\Midi\\orvessa.midがありません。", "close window"}));
+  const std::string line = "Midi\\orvessa.mid：ファイルがありません";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), line + "\n");
+  EXPECT_EQ(ui_.log, (Log{"notice エラー \\Midi\\orvessa.midがありません。\r" + line, "close window"}));
   EXPECT_EQ(player_.Mode(), plat::TMediaMode::Closed);
 }
 
@@ -177,7 +183,7 @@ TEST(MidiDataTest, APiecesLengthFollowsItsTempoMapToItsLastEvent) {
   const std::string fast = Tempo(0, 250000), slowAt960 = Tempo(960, 1000000);
   const std::string damaged = Smf({Note(960) + Bytes({0x83, 0x60, 0x90})});  // a note cut short after its delta
   std::string tune;
-  ASSERT_TRUE(plat::ReadWholeFile(fs::path(CORVANE_SOURCE_DIR) / "data" / "Midi" / "orvessa.mid", tune));
+  ASSERT_TRUE(plat::ReadWholeFile(fs::path(CORVANE_SOURCE_DIR) / "data" / "Midi" / "orvessa.mid", tune, plat::MaxMidiFileBytes));
   for (const Case& c : {
            Case{"default tempo", ShortTune(960), 1.0L},
            Case{"tempo changes in the first track, notes in the second",
@@ -247,11 +253,21 @@ TEST_F(FluidPlayerTest, WithoutASoundDeviceNothingIsLoadedAndThePieceEndsOnThePl
   }
 }
 
-TEST_F(FluidPlayerTest, OpenRefusesAMissingFileAndOneThatIsNoMidi) {
+TEST_F(FluidPlayerTest, OpenRefusesAtOnceWhatIsNoMidiFileAndSaysWhy) {
   plat::TFluidPlayer player(plat::TFluidOptions{.SoundFont = "", .Silent = true});
-  for (const fs::path& file : {dir_ / "missing.mid", temp_.Write("text.mid", "just some text, not music"), dir_}) {
-    player.FileName = file;
-    EXPECT_FALSE(player.Open()) << file;
+  const struct { fs::path file; std::string reason; } cases[] = {
+      {dir_ / "missing.mid", "ファイルがありません"},
+      {temp_.Write("text.mid", "just some text, not music"), "MIDIファイルではありません"},
+      {dir_, "通常のファイルではありません（フォルダ）"},
+      {testsupport::MakeFifo(dir_ / "fifo.mid"), "通常のファイルではありません（FIFO）"},
+      {testsupport::MakeSparseFile(dir_ / "huge.mid", std::uintmax_t(2) << 30, ShortTune(10)),
+       "ファイルが大きすぎます（2147483648バイト、上限は4194304バイト）"},
+  };
+  const testsupport::TDeadline deadline(30);  // an open that waits on the FIFO fails the test
+  for (const auto& c : cases) {
+    player.FileName = c.file;
+    EXPECT_FALSE(player.Open()) << c.file;
+    EXPECT_EQ(plat::DecodeCP932(player.OpenFailure), c.reason) << c.file;
     EXPECT_EQ(player.Mode(), plat::TMediaMode::Closed);
   }
 }

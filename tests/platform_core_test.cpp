@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -187,13 +192,65 @@ TEST_F(PlatBlockFiles, ReadBlockNeedsTheWholeBlock) {
   const struct { std::size_t n; bool ok; } cases[] = {{5, false}, {4, true}, {2, true}, {0, true}};
   for (const auto& c : cases) {
     char buf[8] = {};
-    EXPECT_EQ(ReadBlock(dir / "f", buf, c.n), c.ok) << c.n;
+    TFileError error;
+    EXPECT_EQ(ReadBlock(dir / "f", buf, c.n, &error), c.ok) << c.n;
     if (c.ok) {
       EXPECT_EQ(std::string(buf, c.n), std::string("abcd").substr(0, c.n));
+    } else {
+      EXPECT_EQ(DecodeCP932(error.Reason()), "ファイルが短すぎます（4バイト、必要なのは5バイト）");
     }
   }
   char buf[1];
-  EXPECT_FALSE(ReadBlock(dir / "missing", buf, 1));
+  TFileError error;
+  EXPECT_FALSE(ReadBlock(dir / "missing", buf, 1, &error));
+  EXPECT_EQ(DecodeCP932(error.Reason()), "ファイルがありません");
+}
+
+// Each reader, and the reason it gives for refusing a file (empty: it read the file).
+struct TReader {
+  const char* name;
+  std::uint64_t limit;  // the largest file it reads whole; 0: it reads a block from the start
+  std::function<bool(const fs::path&, TFileError&)> read;
+};
+
+std::string ReasonOf(const TReader& r, const fs::path& file) {
+  TFileError error;
+  return r.read(file, error) ? std::string() : DecodeCP932(error.Reason());
+}
+
+TEST_F(PlatBlockFiles, EveryReaderRefusesAFifoAFolderADeviceAndAnOversizedFileAtOnce) {
+  const std::vector<TReader> readers = {
+      {"block", 0, [](const fs::path& f, TFileError& e) { char b[16]; return ReadBlock(f, b, sizeof b, &e); }},
+      {"whole file", 1000, [](const fs::path& f, TFileError& e) { std::string b; return ReadWholeFile(f, b, 1000, &e); }},
+      {"picture", MaxPictureFileBytes, [](const fs::path& f, TFileError& e) { TBitmap b; return b.LoadFromFile(f, &e); }},
+      {"text", MaxTextFileBytes, [](const fs::path& f, TFileError& e) { TStringList l; return l.LoadFromFile(f, &e); }},
+  };
+  testsupport::MakeFifo(dir / "fifo");
+  fs::create_directory(dir / "folder");
+  testsupport::MakeSparseFile(dir / "huge", std::uint64_t(2) << 30, "BM");
+  const testsupport::TDeadline deadline(30);  // a reader waiting on the FIFO fails instead of hanging
+  for (const TReader& r : readers) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(ReasonOf(r, dir / "fifo"), "通常のファイルではありません（FIFO）");
+    EXPECT_EQ(ReasonOf(r, dir / "folder"), "通常のファイルではありません（フォルダ）");
+    EXPECT_EQ(ReasonOf(r, "/dev/zero"), "通常のファイルではありません（デバイス）");
+    EXPECT_EQ(ReasonOf(r, dir / "huge"),
+              r.limit ? "ファイルが大きすぎます（2147483648バイト、上限は" + std::to_string(r.limit) + "バイト）" : "");
+  }
+}
+
+TEST_F(PlatBlockFiles, AWholeFileReadTakesFilesUpToItsLimit) {
+  Write(dir / "f", std::string(1000, 'x'));
+  std::string bytes = "unchanged";
+  TFileError error;
+  EXPECT_FALSE(ReadWholeFile(dir / "f", bytes, 999, &error));
+  EXPECT_EQ(error.kind, TFileError::Kind::TooLarge);
+  EXPECT_EQ(bytes, "unchanged");
+  ASSERT_TRUE(ReadWholeFile(dir / "f", bytes, 1000));
+  EXPECT_EQ(bytes, std::string(1000, 'x'));
+  Write(dir / "empty", "");
+  ASSERT_TRUE(ReadWholeFile(dir / "empty", bytes, 1000));
+  EXPECT_EQ(bytes, "");
 }
 
 TEST_F(PlatBlockFiles, AtomicWriteReplacesTheFile) {
@@ -203,13 +260,102 @@ TEST_F(PlatBlockFiles, AtomicWriteReplacesTheFile) {
   EXPECT_EQ(Names(dir), std::set<std::string>{"f.dat"});
 }
 
-TEST_F(PlatBlockFiles, FailedWriteLeavesOldStateAndNoTemporary) {
-  fs::create_directory(dir / "target");
-  Write(dir / "target" / "inside", "keep");
-  EXPECT_FALSE(WriteBlockAtomic(dir / "target", "data", 4));
-  EXPECT_TRUE(fs::is_directory(dir / "target"));
-  EXPECT_EQ(Names(dir), std::set<std::string>{"target"});
-  EXPECT_FALSE(WriteBlockAtomic(dir / "nofolder" / "f.dat", "data", 4));
+TEST_F(PlatBlockFiles, TheTemporaryNameIsShortForAnyName) {
+  EXPECT_EQ(TemporaryNameFor("Save1.dat").size(), 21u);
+  EXPECT_EQ(TemporaryNameFor("Save1.dat"), TemporaryNameFor("Save1.dat"));
+  EXPECT_NE(TemporaryNameFor("Save1.dat"), TemporaryNameFor("Save2.dat"));
+  for (std::size_t length : {250, NAME_MAX}) {
+    const std::string name(length, 'n');
+    EXPECT_TRUE(WriteBlockAtomic(dir / name, "data", 4)) << length;
+    EXPECT_EQ(ReadAll(dir / name), "data");
+    fs::remove(dir / name);
+  }
+  EXPECT_TRUE(Names(dir).empty());
+}
+
+TEST_F(PlatBlockFiles, AWriteTakesOverWhateverAnInterruptedOneLeftUnderTheTemporaryName) {
+  const fs::path temp = dir / TemporaryNameFor("f.dat");
+  Write(dir / "victim", "keep");
+  const struct { const char* what; std::function<void()> leave; } cases[] = {
+      {"a half-written file", [&] { Write(temp, std::string(100000, 'h')); }},
+      {"a link to another file", [&] { fs::create_symlink(dir / "victim", temp); }},
+      {"a second name of another file", [&] { fs::create_hard_link(dir / "victim", temp); }},
+      {"a FIFO", [&] { testsupport::MakeFifo(temp); }},
+      {"an empty folder", [&] { fs::create_directory(temp); }},
+  };
+  const testsupport::TDeadline deadline(30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.leave();
+    ASSERT_TRUE(WriteBlockAtomic(dir / "f.dat", "new", 3));
+    EXPECT_EQ(ReadAll(dir / "f.dat"), "new");
+    EXPECT_EQ(ReadAll(dir / "victim"), "keep");
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"f.dat", "victim"}));
+  }
+}
+
+TEST_F(PlatBlockFiles, AWriteKilledPartWayLeavesTheOldFileAndOneTemporaryAtMost) {
+  const std::string old = "the old save";
+  Write(dir / "Save1.dat", old);
+  const std::string record(144576, 'r');
+  for (int run = 0; run < 3; ++run) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Killed by SIGXFSZ once the write passes 4096 bytes, without leaving a core file.
+      rlimit none{0, 0}, small{4096, 4096};
+      setrlimit(RLIMIT_CORE, &none);
+      setrlimit(RLIMIT_FSIZE, &small);
+      std::signal(SIGXFSZ, SIG_DFL);
+      WriteBlockAtomic(dir / "Save1.dat", record.data(), record.size());
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(ReadAll(dir / "Save1.dat"), old);
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"Save1.dat", TemporaryNameFor("Save1.dat")})) << "run " << run;
+  }
+  ASSERT_TRUE(WriteBlockAtomic(dir / "Save1.dat", record.data(), record.size()));
+  EXPECT_EQ(ReadAll(dir / "Save1.dat"), record);
+  EXPECT_EQ(Names(dir), std::set<std::string>{"Save1.dat"});
+}
+
+TEST_F(PlatBlockFiles, ARefusedWriteLeavesTheTargetAsItIs) {
+  Write(dir / "readonly.dat", "old");
+  fs::permissions(dir / "readonly.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  testsupport::MakeFifo(dir / "fifo.dat");
+  fs::create_directory(dir / "folder.dat");
+  Write(dir / "folder.dat" / "inside", "keep");
+  Write(dir / "busy.dat", "old");
+  // A second writer of busy.dat holds its temporary.
+  const int holder = ::open((dir / TemporaryNameFor("busy.dat")).c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  const struct { const char* file; const char* reason; } cases[] = {
+      // Refused from its permission bits, for the super-user too.
+      {"readonly.dat", "読み取り専用のファイルです"},
+      {"fifo.dat", "通常のファイルではありません（FIFO）"},
+      {"folder.dat", "通常のファイルではありません（フォルダ）"},
+      {"busy.dat", "ほかの書き込みが進行中です"},
+      {"nofolder/f.dat", "フォルダがありません"},
+  };
+  const auto before = Names(dir);
+  const testsupport::TDeadline deadline(30);
+  for (const auto& c : cases) {
+    TFileError error;
+    EXPECT_FALSE(WriteBlockAtomic(dir / c.file, "new", 3, &error)) << c.file;
+    EXPECT_EQ(DecodeCP932(error.Reason()), c.reason) << c.file;
+  }
+  ::close(holder);
+  EXPECT_EQ(Names(dir), before);
+  EXPECT_EQ(ReadAll(dir / "readonly.dat"), "old");
+  EXPECT_EQ(fs::status(dir / "readonly.dat").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(ReadAll(dir / "busy.dat"), "old");
+  EXPECT_EQ(ReadAll(dir / "folder.dat" / "inside"), "keep");
+  EXPECT_TRUE(fs::is_fifo(dir / "fifo.dat"));
 
   if (geteuid() != 0) {  // root writes into read-only folders anyway
     Write(dir / "ro" / "f.dat", "old");
@@ -221,21 +367,15 @@ TEST_F(PlatBlockFiles, FailedWriteLeavesOldStateAndNoTemporary) {
   }
 }
 
-TEST_F(PlatBlockFiles, WholeFileReadsRefuseFoldersAndMissingFiles) {
+TEST_F(PlatBlockFiles, TheLoadersFailCleanlyOnAFolder) {
   fs::create_directory(dir / "folder");
-  Write(dir / "f.txt", "a\r\nb");
-  std::string bytes = "unchanged";
-  EXPECT_FALSE(ReadWholeFile(dir / "folder", bytes));
-  EXPECT_FALSE(ReadWholeFile(dir / "missing", bytes));
-  EXPECT_EQ(bytes, "unchanged");
-  ASSERT_TRUE(ReadWholeFile(dir / "f.txt", bytes));
-  EXPECT_EQ(bytes, "a\r\nb");
-  // The loaders built on it fail cleanly on a folder instead of throwing.
   TBitmap bmp(2, 2);
   EXPECT_FALSE(bmp.LoadFromFile(dir / "folder"));
   EXPECT_EQ(bmp.Width(), 2);
   TStringList lines;
+  lines.Add("kept");
   EXPECT_FALSE(lines.LoadFromFile(dir / "folder"));
+  EXPECT_EQ(lines.Strings, std::vector<std::string>{"kept"});
 }
 
 // ---------------------------------------------------------------- string lists
@@ -651,6 +791,30 @@ TEST(PlatBmp, RejectsMalformedFiles) {
     TBitmap b(1, 1, R);
     EXPECT_FALSE(DecodeBmp(c.file, b)) << c.name;
     EXPECT_EQ(b, TBitmap(1, 1, R)) << c.name;
+  }
+}
+
+TEST(PlatBmp, APictureTooLargeIsRefusedFromItsHeader) {
+  // Run-length data of two bytes ends the picture at once: the file stays tiny whatever size it
+  // declares (8192 x 8192 would decode to 256 MB).
+  const struct { int w, h; bool ok; } cases[] = {
+      {8192, 8192, false}, {4097, 1, false}, {1, 4097, false}, {2049, 1024, false},
+      {4096, 512, true}, {512, 4096, true}, {1000, 1000, true},
+  };
+  for (const auto& c : cases) {
+    const std::string file = MakeBmp({c.w, c.h, 8, 1, 40, {R}, {}, Bytes({0, 1})});
+    ASSERT_EQ(file.size(), 60u);
+    TBitmap b(1, 1, G);
+    std::string why;
+    EXPECT_EQ(DecodeBmp(file, b, &why), c.ok) << c.w << "x" << c.h;
+    if (c.ok) {
+      EXPECT_EQ(b.Width(), c.w);
+      EXPECT_EQ(b.Pixel(c.w - 1, c.h - 1), R);
+    } else {
+      EXPECT_EQ(b, TBitmap(1, 1, G));
+      EXPECT_EQ(DecodeCP932(why), "画像が大きすぎます（" + std::to_string(c.w) + "×" + std::to_string(c.h) +
+                                      "ピクセル、上限は一辺4096・全体2097152ピクセル）");
+    }
   }
 }
 

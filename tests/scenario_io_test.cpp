@@ -2,6 +2,9 @@
 // scenario in data/.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -102,6 +105,8 @@ std::unique_ptr<TScenarioRecord> PatternRecord() {
   r->PlayerSide = 1;
   r->ComputerSide = 0;
   r->AirStatus = 2;
+  r->SupplySource0 = {0, 29};
+  r->SupplySource1 = {29, 0};
   for (int x = 0; x < MapSize; ++x)
     for (int y = 0; y < MapSize; ++y) r->HexMap[x][y].Terrain = (x + 2 * y) % 14;
   for (int i = 0; i < CityStoreSize; ++i) {
@@ -120,6 +125,7 @@ std::unique_ptr<TScenarioRecord> PatternRecord() {
     u.Superior = -1;
     u.Rank = n % 3;
     u.Side = static_cast<std::uint8_t>(n & 1);
+    u.UnitType = n % 10;
     u.ArmyName.Length = static_cast<std::uint8_t>(n % 41);
     u.CommanderName.Length = static_cast<std::uint8_t>((n * 7) % 41);
     u.Path.Length = static_cast<std::uint8_t>(n % 101);
@@ -336,82 +342,143 @@ TEST_F(ScenarioIOTest, EmptyPictureNamesLoadNothing) {
   EXPECT_EQ(Image6, strip);
 }
 
-TEST_F(ScenarioIOTest, ValidityRules) {
+TEST_F(ScenarioIOTest, ValidityRulesAndTheirReasons) {
   struct Case {
     const char* what;
     std::function<void(TScenarioRecord&)> change;
-    bool valid;
+    const char* reason;  // empty: valid
   };
   const std::vector<Case> cases = {
-      {"NextCityIndex 0", [](auto& r) { r.NextCityIndex = 0; }, false},
-      {"NextCityIndex 52", [](auto& r) { r.NextCityIndex = 52; }, false},
-      {"NextCityIndex 1", [](auto& r) { r.NextCityIndex = 1; }, true},
+      {"NextCityIndex 0", [](auto& r) { r.NextCityIndex = 0; }, "次の都市番号(NextCityIndex)が範囲外です（0）"},
+      {"NextCityIndex 52", [](auto& r) { r.NextCityIndex = 52; }, "次の都市番号(NextCityIndex)が範囲外です（52）"},
+      {"NextCityIndex 1", [](auto& r) { r.NextCityIndex = 1; }, ""},
       {"NextCityIndex 51", [](auto& r) {
          r.NextCityIndex = 51;
          for (auto& c : r.Cities) c.X = c.Y = c.Side = 0;
-       }, true},
-      {"terrain 14", [](auto& r) { r.HexMap[29][29].Terrain = 14; }, false},
-      {"terrain -1", [](auto& r) { r.HexMap[0][0].Terrain = -1; }, false},
-      {"city at column 30", [](auto& r) { r.Cities[3].X = 30; }, false},
-      {"city at row -1", [](auto& r) { r.Cities[1].Y = -1; }, false},
-      {"city of side 2", [](auto& r) { r.Cities[2].Side = 2; }, false},
-      {"unused city off the map", [](auto& r) { r.Cities[4].X = 500; r.Cities[4].Side = 9; }, true},
-      {"city slot 0 off the map", [](auto& r) { r.Cities[0].X = -7; r.Cities[0].Side = 5; }, true},
-      {"unit on the map at column 30", [](auto& r) { r.Units[1].X = 30; }, false},
-      {"arriving unit at row 30", [](auto& r) { r.Units[2].Y = 30; }, false},
-      {"empty slot anywhere", [](auto& r) { r.Units[50].X = 255; r.Units[50].Y = 200; }, true},
-      {"22 subordinates", [](auto& r) { r.Units[3].SubordinateCount = 22; }, false},
-      {"-1 subordinates", [](auto& r) { r.Units[9].SubordinateCount = -1; }, false},
+       }, ""},
+      {"terrain 14", [](auto& r) { r.HexMap[29][28].Terrain = 14; }, "ヘクス(29,28)の地形(Terrain)が範囲外です（14）"},
+      {"terrain -1", [](auto& r) { r.HexMap[0][0].Terrain = -1; }, "ヘクス(0,0)の地形(Terrain)が範囲外です（-1）"},
+      {"city at column 30", [](auto& r) { r.Cities[3].X = 30; }, "都市3の位置(X)が範囲外です（30）"},
+      {"city at row -1", [](auto& r) { r.Cities[1].Y = -1; }, "都市1の位置(Y)が範囲外です（-1）"},
+      {"city of side 2", [](auto& r) { r.Cities[2].Side = 2; }, "都市2の勢力(Side)が範囲外です（2）"},
+      {"unused city off the map", [](auto& r) { r.Cities[4].X = 500; r.Cities[4].Side = 9; }, ""},
+      {"city slot 0 off the map", [](auto& r) { r.Cities[0].X = -7; r.Cities[0].Side = 5; }, ""},
+      {"unit on the map at column 30", [](auto& r) { r.Units[1].X = 30; }, "ユニット1の位置(X)が範囲外です（30）"},
+      {"arriving unit at row 30", [](auto& r) { r.Units[2].Y = 30; }, "ユニット2の位置(Y)が範囲外です（30）"},
+      {"empty slot anywhere", [](auto& r) { r.Units[50].X = 255; r.Units[50].Y = 200; }, ""},
+      {"22 subordinates", [](auto& r) { r.Units[3].SubordinateCount = 22; },
+       "ユニット3の配下の数(SubordinateCount)が範囲外です（22）"},
+      {"-1 subordinates", [](auto& r) { r.Units[9].SubordinateCount = -1; },
+       "ユニット9の配下の数(SubordinateCount)が範囲外です（-1）"},
       {"21 subordinates", [](auto& r) {
          r.Units[3].SubordinateCount = 21;
          for (int k = 0; k < 21; ++k) r.Units[3].Subordinates[k] = 140 - k;
-       }, true},
-      {"subordinate slot 0", [](auto& r) { r.Units[3].Subordinates[1] = 0; }, false},
-      {"subordinate slot 141", [](auto& r) { r.Units[3].Subordinates[0] = 141; }, false},
-      {"unused subordinate entry", [](auto& r) { r.Units[3].Subordinates[2] = 9999; }, true},
-      {"superior -2", [](auto& r) { r.Units[4].Superior = -2; }, false},
-      {"superior 141", [](auto& r) { r.Units[4].Superior = 141; }, false},
-      {"superior 140", [](auto& r) { r.Units[4].Superior = 140; }, true},
-      {"rank 3", [](auto& r) { r.Units[5].Rank = 3; }, false},
-      {"rank -1", [](auto& r) { r.Units[5].Rank = -1; }, false},
-      {"unit of side 2", [](auto& r) { r.Units[6].Side = 2; }, false},
-      {"ActiveSide 2", [](auto& r) { r.ActiveSide = 2; }, false},
-      {"PlayerSide -1", [](auto& r) { r.PlayerSide = -1; }, false},
-      {"ComputerSide 2", [](auto& r) { r.ComputerSide = 2; }, false},
-      {"AirStatus 4", [](auto& r) { r.AirStatus = 4; }, false},
-      {"AirStatus -1", [](auto& r) { r.AirStatus = -1; }, false},
-      {"AirStatus 3", [](auto& r) { r.AirStatus = 3; }, true},
-      {"army name of 41 bytes", [](auto& r) { r.Units[7].ArmyName.Length = 41; }, false},
-      {"commander name of 41 bytes", [](auto& r) { r.Units[8].CommanderName.Length = 41; }, false},
-      {"path of 101 bytes", [](auto& r) { r.Units[9].Path.Length = 101; }, false},
-      {"moved picture of 51 bytes", [](auto& r) { r.Units[10].MovedPicture.Length = 51; }, false},
-      {"ready picture of 51 bytes", [](auto& r) { r.Units[11].ReadyPicture.Length = 51; }, false},
-      {"city name of 21 bytes", [](auto& r) { r.Cities[40].Name.Length = 21; }, false},
-      {"slot 0 is not read", [](auto& r) { r.Units[0].Rank = 99; r.Units[0].OnMap = 1; r.Units[0].X = 99; }, true},
+       }, ""},
+      {"subordinate slot 0", [](auto& r) { r.Units[3].Subordinates[1] = 0; },
+       "ユニット3の配下(Subordinates[1])が範囲外です（0）"},
+      {"subordinate slot 141", [](auto& r) { r.Units[3].Subordinates[0] = 141; },
+       "ユニット3の配下(Subordinates[0])が範囲外です（141）"},
+      {"unused subordinate entry", [](auto& r) { r.Units[3].Subordinates[2] = 9999; }, ""},
+      {"superior -2", [](auto& r) { r.Units[4].Superior = -2; }, "ユニット4の所属(Superior)が範囲外です（-2）"},
+      {"superior 141", [](auto& r) { r.Units[12].Superior = 141; }, "ユニット12の所属(Superior)が範囲外です（141）"},
+      {"superior 140", [](auto& r) { r.Units[4].Superior = 140; }, ""},
+      {"rank 3", [](auto& r) { r.Units[5].Rank = 3; }, "ユニット5の階級(Rank)が範囲外です（3）"},
+      {"rank -1", [](auto& r) { r.Units[5].Rank = -1; }, "ユニット5の階級(Rank)が範囲外です（-1）"},
+      {"unit of side 2", [](auto& r) { r.Units[6].Side = 2; }, "ユニット6の勢力(Side)が範囲外です（2）"},
+      {"unit type 10", [](auto& r) { r.Units[7].UnitType = 10; }, "ユニット7の兵種(UnitType)が範囲外です（10）"},
+      {"unit type -1", [](auto& r) { r.Units[140].UnitType = -1; }, "ユニット140の兵種(UnitType)が範囲外です（-1）"},
+      {"unit type 9 in an empty slot", [](auto& r) { r.Units[60].UnitType = 9; }, ""},
+      {"ActiveSide 2", [](auto& r) { r.ActiveSide = 2; }, "ターンプレイヤー(ActiveSide)が範囲外です（2）"},
+      {"PlayerSide -1", [](auto& r) { r.PlayerSide = -1; }, "自軍(PlayerSide)が範囲外です（-1）"},
+      {"ComputerSide 2", [](auto& r) { r.ComputerSide = 2; }, "敵軍(ComputerSide)が範囲外です（2）"},
+      {"AirStatus 4", [](auto& r) { r.AirStatus = 4; }, "航空状況(AirStatus)が範囲外です（4）"},
+      {"AirStatus -1", [](auto& r) { r.AirStatus = -1; }, "航空状況(AirStatus)が範囲外です（-1）"},
+      {"AirStatus 3", [](auto& r) { r.AirStatus = 3; }, ""},
+      {"side 0's supply source at column 30", [](auto& r) { r.SupplySource0.X = 30; },
+       "補給源(SupplySource[0])のXが範囲外です（30）"},
+      {"side 1's supply source at row -1", [](auto& r) { r.SupplySource1.Y = -1; },
+       "補給源(SupplySource[1])のYが範囲外です（-1）"},
+      {"objective off the map", [](auto& r) { r.ObjectiveHex = {-1, 99}; }, ""},  // never reached, never wins
+      {"army name of 41 bytes", [](auto& r) { r.Units[7].ArmyName.Length = 41; },
+       "ユニット7の部隊名(ArmyName)の長さが範囲外です（41）"},
+      {"commander name of 41 bytes", [](auto& r) { r.Units[8].CommanderName.Length = 41; },
+       "ユニット8の指揮官名(CommanderName)の長さが範囲外です（41）"},
+      {"path of 101 bytes", [](auto& r) { r.Units[9].Path.Length = 101; }, "ユニット9の経路(Path)の長さが範囲外です（101）"},
+      {"moved picture of 51 bytes", [](auto& r) { r.Units[10].MovedPicture.Length = 51; },
+       "ユニット10の移動後の画像名(MovedPicture)の長さが範囲外です（51）"},
+      {"ready picture of 51 bytes", [](auto& r) { r.Units[11].ReadyPicture.Length = 51; },
+       "ユニット11の画像名(ReadyPicture)の長さが範囲外です（51）"},
+      {"city name of 21 bytes", [](auto& r) { r.Cities[40].Name.Length = 21; }, "都市40の名前(Name)の長さが範囲外です（21）"},
+      {"slot 0 is not read", [](auto& r) { r.Units[0].Rank = 99; r.Units[0].OnMap = 1; r.Units[0].X = 99; }, ""},
+      {"the first fault is named", [](auto& r) { r.Units[20].Rank = 7; r.Units[10].Side = 3; },
+       "ユニット10の勢力(Side)が範囲外です（3）"},
   };
   for (const Case& c : cases) {
     auto r = PatternRecord();
     c.change(*r);
-    EXPECT_EQ(ValidateScenario(*r), c.valid) << c.what;
+    EXPECT_EQ(plat::DecodeCP932(CheckScenario(*r).Reason), c.reason) << c.what;
+    EXPECT_EQ(ValidateScenario(*r), *c.reason == 0) << c.what;
+    // The previous version has the same rules for the fields it has.
+    TPrevScenarioRecord older;
+    std::memcpy(&older, r.get(), sizeof older);
+    EXPECT_EQ(plat::DecodeCP932(CheckScenario(older).Reason), c.reason) << c.what;
   }
 }
 
-TEST_F(ScenarioIOTest, ARefusedRecordChangesNothing) {
+// A run-length picture file of 60 bytes declaring 8192 x 8192 pixels.
+std::string PictureBomb() {
+  std::string b(60, '\0');
+  auto put32 = [&](std::size_t o, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[o + i] = static_cast<char>((v >> (8 * i)) & 255);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, 60);
+  put32(10, 58);  // the pixels behind the header and one palette entry
+  put32(14, 40);
+  put32(18, 8192);
+  put32(22, 8192);
+  b[26] = 1;
+  b[28] = 8;
+  put32(30, 1);  // RLE8
+  put32(46, 1);
+  b[59] = 1;  // 00 01: the end of the picture
+  return b;
+}
+
+TEST_F(ScenarioIOTest, ARefusedRecordChangesNothingAndSaysWhy) {
   struct Case {
     const char* what;
     std::function<void(TScenarioRecord&)> change;
+    const char* reason;
   };
   const std::vector<Case> cases = {
-      {"invalid index", [](auto& r) { r.Units[1].Superior = 200; }},
-      {"invalid terrain", [](auto& r) { r.HexMap[4][4].Terrain = 99; }},
-      {"missing unit picture", [](auto& r) { r.Units[140].MovedPicture.Assign("\\image\\units\\none.bmp"); }},
-      {"unit picture that is no bitmap", [](auto& r) { r.Units[100].ReadyPicture.Assign("\\image\\units\\bad.bmp"); }},
-      {"name leaving the folder", [](auto& r) { r.Units[100].ReadyPicture.Assign("\\..\\image\\units\\a.bmp"); }},
-      {"name of a folder", [](auto& r) { r.Units[100].ReadyPicture.Assign("\\image"); }},
-      {"missing ending picture", [](auto& r) { r.EndingPictureName.Assign("\\image\\gone.bmp"); }},
-      {"missing chip picture", [](auto& r) { r.ChipPictureName.Assign("\\image\\gone.bmp"); }},
+      {"invalid index", [](auto& r) { r.Units[1].Superior = 200; }, "ユニット1の所属(Superior)が範囲外です（200）"},
+      {"invalid terrain", [](auto& r) { r.HexMap[4][4].Terrain = 99; }, "ヘクス(4,4)の地形(Terrain)が範囲外です（99）"},
+      {"missing unit picture", [](auto& r) { r.Units[140].MovedPicture.Assign("\\image\\units\\none.bmp"); },
+       "画像「\\image\\units\\none.bmp」を読み込めません（ファイルがありません）"},
+      {"unit picture that is no bitmap", [](auto& r) { r.Units[100].ReadyPicture.Assign("\\image\\units\\bad.bmp"); },
+       "画像「\\image\\units\\bad.bmp」を読み込めません（BMP画像ではありません）"},
+      {"name leaving the folder", [](auto& r) { r.Units[100].ReadyPicture.Assign("\\..\\image\\units\\a.bmp"); },
+       "画像「\\..\\image\\units\\a.bmp」を読み込めません（カレントフォルダの外を指す名前です）"},
+      {"name of a folder", [](auto& r) { r.Units[100].ReadyPicture.Assign("\\image"); },
+       "画像「\\image」を読み込めません（通常のファイルではありません（フォルダ））"},
+      {"name of a FIFO", [](auto& r) { r.Units[100].ReadyPicture.Assign("\\image\\fifo.bmp"); },
+       "画像「\\image\\fifo.bmp」を読み込めません（通常のファイルではありません（FIFO））"},
+      {"picture of 2 GB", [](auto& r) { r.EndingPictureName.Assign("\\image\\huge.bmp"); },
+       "画像「\\image\\huge.bmp」を読み込めません（ファイルが大きすぎます（2147483648バイト、上限は8454144バイト））"},
+      {"picture declaring 64 megapixels", [](auto& r) { r.Units[50].ReadyPicture.Assign("\\image\\bomb.bmp"); },
+       "画像「\\image\\bomb.bmp」を読み込めません（画像が大きすぎます（8192×8192ピクセル、上限は一辺4096・全体2097152ピクセル））"},
+      {"missing ending picture", [](auto& r) { r.EndingPictureName.Assign("\\image\\gone.bmp"); },
+       "画像「\\image\\gone.bmp」を読み込めません（ファイルがありません）"},
+      {"missing chip picture", [](auto& r) { r.ChipPictureName.Assign("\\image\\gone.bmp"); },
+       "画像「\\image\\gone.bmp」を読み込めません（ファイルがありません）"},
   };
   std::ofstream(dir_ / "image" / "units" / "bad.bmp") << "not a bitmap";
+  testsupport::MakeFifo(dir_ / "image" / "fifo.bmp");
+  testsupport::MakeSparseFile(dir_ / "image" / "huge.bmp", std::uint64_t(2) << 30, "BM");
+  temp_.Write("image/bomb.bmp", PictureBomb());
+  const testsupport::TDeadline deadline(60);  // a picture read that waits on the FIFO fails the test
   for (const Case& c : cases) {
     // A first load gives the live state something to lose.
     ScenarioBuffer = *PatternRecord();
@@ -424,7 +491,9 @@ TEST_F(ScenarioIOTest, ARefusedRecordChangesNothing) {
     ScenarioBuffer = *bad;
     const TLiveSnapshot before = TLiveSnapshot::Take();
     const int fills = ui_.fills;
-    EXPECT_FALSE(UnpackScenario()) << c.what;
+    TRefusal why;
+    EXPECT_FALSE(UnpackScenario(&why)) << c.what;
+    EXPECT_EQ(plat::DecodeCP932(why.Reason), c.reason) << c.what;
     EXPECT_TRUE(TLiveSnapshot::Take() == before) << c.what;
     EXPECT_EQ(ui_.fills, fills) << c.what;
   }
@@ -434,8 +503,97 @@ TEST_F(ScenarioIOTest, AMissingMaskRefusesTheRecord) {
   ScenarioBuffer = *PatternRecord();
   fs::remove(dir_ / "image" / "mask.bmp");
   const TLiveSnapshot before = TLiveSnapshot::Take();
-  EXPECT_FALSE(UnpackScenario());
+  TRefusal why;
+  EXPECT_FALSE(UnpackScenario(&why));
+  EXPECT_EQ(plat::DecodeCP932(why.Reason), "画像「\\image\\mask.bmp」を読み込めません（ファイルがありません）");
   EXPECT_TRUE(TLiveSnapshot::Take() == before);
+}
+
+// Counts the times a file is opened while it is watched. Its closes are watched too: the system
+// merges an event into an unread one just like it, so only alternating events count each open.
+class TOpenCounter {
+public:
+  explicit TOpenCounter(const fs::path& file)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+        watch_(inotify_add_watch(fd_, file.c_str(), IN_OPEN | IN_CLOSE_NOWRITE)) {}
+  ~TOpenCounter() { close(fd_); }
+  bool Watching() const { return fd_ >= 0 && watch_ >= 0; }
+  int Opens() {
+    int n = 0;
+    alignas(inotify_event) char buf[4096];
+    for (ssize_t got; (got = read(fd_, buf, sizeof buf)) > 0;)
+      for (char* p = buf; p < buf + got; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+        n += (reinterpret_cast<inotify_event*>(p)->mask & IN_OPEN) != 0;
+    return n;
+  }
+
+private:
+  int fd_, watch_;
+};
+
+TEST_F(ScenarioIOTest, APictureNamedByEverySlotIsDecodedOnce) {
+  auto r = PatternRecord();
+  for (int n = 1; n <= MaxUnitSlot; ++n) {
+    r->Units[n].ReadyPicture.Assign("\\image\\units\\a.bmp");
+    r->Units[n].MovedPicture.Assign("\\image\\units\\a.bmp");
+  }
+  ScenarioBuffer = *r;
+  TOpenCounter counter(dir_ / "image" / "units" / "a.bmp");
+  ASSERT_TRUE(counter.Watching());
+  ASSERT_TRUE(UnpackScenario());
+  EXPECT_EQ(counter.Opens(), 1);
+  // Each slot still gets an icon of its own, in slot order, all the same picture.
+  ASSERT_EQ(ImageList1.Count(), 2 * MaxUnitSlot);
+  for (int n = 1; n <= MaxUnitSlot; ++n) {
+    EXPECT_EQ(Units[n].ReadyIcon, 2 * (n - 1));
+    EXPECT_EQ(Units[n].MovedIcon, 2 * (n - 1) + 1);
+  }
+  EXPECT_EQ(*ImageList1.Image(279), *ImageList1.Image(0));
+  plat::TBitmap canvas(60, 60, plat::clWhite);
+  ImageList1.Draw(canvas, 0, 0, 279);
+  EXPECT_EQ(canvas.Pixel(0, 0), plat::clWhite) << "the key colour of the picture";
+  EXPECT_EQ(canvas.Pixel(30, 30), kInk);
+  EXPECT_EQ(UnitPictureBitmap, UnitPicture(kKey, kInk));
+}
+
+TEST_F(ScenarioIOTest, TheLastUnitPictureNamedStaysInTheWorkPicture) {
+  auto r = PatternRecord();
+  r->Units[3].MovedPicture.Assign("\\image\\units\\a.bmp");  // decoded for unit 1 already
+  ScenarioBuffer = *r;
+  ASSERT_TRUE(UnpackScenario());
+  EXPECT_EQ(UnitPictureBitmap, UnitPicture(kKey, kInk));
+}
+
+TEST_F(ScenarioIOTest, RecordFilesReadTheirFirstBytesFromRegularFilesOnly) {
+  const auto record = PatternRecord();
+  const std::string bytes(reinterpret_cast<const char*>(record.get()), sizeof *record);
+  temp_.Write("short.dat", bytes.substr(0, 132799));
+  testsupport::MakeSparseFile(dir_ / "huge.dat", std::uint64_t(2) << 30, bytes);
+  testsupport::MakeFifo(dir_ / "fifo.dat");
+  struct Case {
+    const char* file;
+    const char* reason;  // of the current and of the previous version; empty: read
+    const char* prevReason;
+  };
+  const Case cases[] = {
+      {"huge.dat", "", ""},
+      {"short.dat", "ファイルが短すぎます（132799バイト、必要なのは144576バイト）",
+       "ファイルが短すぎます（132799バイト、必要なのは132800バイト）"},
+      {"fifo.dat", "通常のファイルではありません（FIFO）", "通常のファイルではありません（FIFO）"},
+      {"image", "通常のファイルではありません（フォルダ）", "通常のファイルではありません（フォルダ）"},
+      {"missing.dat", "ファイルがありません", "ファイルがありません"},
+  };
+  const testsupport::TDeadline deadline(30);
+  for (const Case& c : cases) {
+    auto current = std::make_unique<TScenarioRecord>();
+    TPrevScenarioRecord older{};
+    EXPECT_EQ(plat::DecodeCP932(ReadScenarioFile(dir_ / c.file, *current).Reason), c.reason) << c.file;
+    EXPECT_EQ(plat::DecodeCP932(ReadPrevScenarioFile(dir_ / c.file, older).Reason), c.prevReason) << c.file;
+    if (*c.reason == 0) {
+      EXPECT_EQ(std::memcmp(current.get(), record.get(), sizeof *current), 0);
+      EXPECT_EQ(std::memcmp(&older, record.get(), sizeof older), 0);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -59,7 +59,11 @@ TEST_F(StartupWindowTest, WaitsInPhaseZeroWithTheTitlePictureShown) {
 
 TEST_F(StartupWindowTest, MissingCaptionAndTitleDoNotStopStartUp) {
   temp_.WriteCRT();
+  testing::internal::CaptureStderr();
   TForm1 form;
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("default.txt：ファイルがありません\n"), std::string::npos) << said;
+  EXPECT_NE(said.find("image\\default.bmp：ファイルがありません\n"), std::string::npos) << said;
   EXPECT_TRUE(form.StartedUp());
   EXPECT_EQ(form.Caption(), "");
   form.show();
@@ -68,8 +72,11 @@ TEST_F(StartupWindowTest, MissingCaptionAndTitleDoNotStopStartUp) {
 }
 
 TEST_F(StartupWindowTest, NoCombatResultsTableEndsStartUp) {
+  testing::internal::CaptureStderr();
   TForm1 form;
+  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(form.StartedUp());
+  EXPECT_NE(said.find("CRT.txt：ファイルがありません\n"), std::string::npos) << said;
 }
 
 }  // namespace

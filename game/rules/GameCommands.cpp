@@ -34,8 +34,15 @@ TStartRoutines DefaultRoutines() {
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
-void RefuseFile() {
-  GameUi().ShowNotice(SJ("エラー"), SJ("このファイルはセーブファイルではありません。"));
+// A file's name as a notice gives it (CP932).
+std::string DisplayName(const std::filesystem::path& file) { return plat::EncodeCP932(file.filename().string()); }
+
+// The notice of a refused file: the sentence, then the file and the reason on a line of their
+// own, which standard error repeats.
+void RefuseFile(const std::string& cp932Name, const TRefusal& why) {
+  const std::string line = RefusalLine(cp932Name, why.Reason);
+  plat::PrintErrorLine(line);
+  GameUi().ShowNotice(SJ("エラー"), SJ("このファイルはセーブファイルではありません。") + "\r" + line);
   GameUi().RedrawMap();
 }
 
@@ -138,8 +145,8 @@ bool StartGameFromFile(const std::filesystem::path& file, bool newGame) {
   TBusyScope busy;
 
   auto staged = std::make_unique<TScenarioRecord>();
-  if (!plat::ReadBlock(file, staged.get(), sizeof(TScenarioRecord))) {
-    RefuseFile();
+  if (TRefusal why = ReadScenarioFile(file, *staged); why.Refused()) {
+    RefuseFile(DisplayName(file), why);
     return false;
   }
   auto kept = std::make_unique<TPreUnpackState>();
@@ -151,9 +158,9 @@ bool StartGameFromFile(const std::filesystem::path& file, bool newGame) {
     LastTurn = 25;
     Turn = 0;
   }
-  if (!UnpackScenario()) {
+  if (TRefusal why; !UnpackScenario(&why)) {
     Restore(*kept);
-    RefuseFile();
+    RefuseFile(DisplayName(file), why);
     return false;
   }
   kept.reset();
@@ -185,7 +192,7 @@ void LoadSlotCommand(int slot) {
   if (!ValidSlot(slot) || GameBusy()) return;
   auto path = plat::ResolveName("\\" + LoadSlotFileName(slot));
   if (!path) {
-    RefuseFile();
+    RefuseFile(LoadSlotFileName(slot), {plat::TFileError{plat::TFileError::Kind::BadName}.Reason()});
     return;
   }
   StartGameFromFile(*path, false);
@@ -198,8 +205,11 @@ void SaveSlotCommand(int slot) {
     return;
   }
   PackScenario();
-  bool saved = false;
-  if (auto path = plat::ResolveName("\\" + SaveSlotFileName(slot)))
-    saved = plat::WriteBlockAtomic(*path, &ScenarioBuffer, sizeof(TScenarioRecord));
-  if (!saved) GameUi().ShowNotice(SJ("エラー"), SJ("セーブできませんでした。"));
+  plat::TFileError error{plat::TFileError::Kind::BadName};
+  const auto path = plat::ResolveName("\\" + SaveSlotFileName(slot));
+  if (path && plat::WriteBlockAtomic(*path, &ScenarioBuffer, sizeof(TScenarioRecord), &error)) return;
+  // A read-only slot file is not replaced: it stays as it is.
+  const std::string line = RefusalLine(path ? DisplayName(*path) : SaveSlotFileName(slot), error.Reason());
+  plat::PrintErrorLine(line);
+  GameUi().ShowNotice(SJ("エラー"), SJ("セーブできませんでした。") + "\r" + line);
 }

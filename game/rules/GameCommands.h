@@ -16,11 +16,14 @@ void NewGameCommand();
 // ロード › データn, n = 1..5.
 void LoadSlotCommand(int slot);
 // セーブ › データn, n = 1..5: allowed in the replenishment, unit-selection and formation phases.
+// A failed save (a read-only slot file, which stays as it is, a full disk) gives the notice
+// "エラー" with a line naming the file and the reason, repeated on standard error.
 void SaveSlotCommand(int slot);
 
 // The sequence of a new game (newGame) or a load: reads file, unpacks it and starts play. A file
-// that cannot be read whole or does not unpack gives the notice "エラー" and leaves the running
-// game as it was. False when the file was refused or the game is busy.
+// that cannot be read whole or does not unpack gives the notice "エラー" with a line naming the
+// file and the reason (repeated on standard error) and leaves the running game as it was. False
+// when the file was refused or the game is busy.
 bool StartGameFromFile(const std::filesystem::path& file, bool newGame);
 
 // ReplacementPoints[side] += the side's table entry for Turn, the sum at most 50. Turns outside

@@ -1,6 +1,8 @@
 #include "game/rules/Music.h"
 
 #include "game/rules/GameUi.h"
+#include "model/Refusal.h"
+#include "platform/core/BlockFile.h"
 #include "platform/core/MediaPlayer.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
@@ -15,14 +17,20 @@ plat::TMediaPlayer* MusicPlayer() { return g_player; }
 bool PlayMusic(const std::string& name) {
   StopMusic();
   if (!g_player) return true;
+  std::string reason = plat::TFileError{plat::TFileError::Kind::BadName}.Reason();
   bool ok = false;
   if (auto path = plat::ResolveName("\\Midi\\" + name)) {
     g_player->FileName = *path;
-    ok = g_player->Open() && g_player->Play();
+    g_player->OpenFailure.clear();
+    if (!g_player->Open()) reason = g_player->OpenFailure.empty() ? SJ("開けません") : g_player->OpenFailure;
+    else if (!g_player->Play()) reason = SJ("再生できません");
+    else ok = true;
   }
   if (!ok) {
     g_player->Close();
-    GameUi().ShowNotice(SJ("エラー"), "\\Midi\\" + name + SJ("がありません。"));
+    const std::string line = RefusalLine("Midi\\" + name, reason);
+    plat::PrintErrorLine(line);
+    GameUi().ShowNotice(SJ("エラー"), "\\Midi\\" + name + SJ("がありません。") + "\r" + line);
     GameUi().CloseMainWindow();
   }
   return ok;

@@ -11,9 +11,9 @@ void SetMusicPlayer(plat::TMediaPlayer* player);
 plat::TMediaPlayer* MusicPlayer();
 
 // Stops any music and plays "Midi\" + name (CP932) from the current directory from its start.
-// When the file is missing, unreadable or no MIDI file: the notice "エラー" naming it, then the
-// main window is closed (which ends the program) and false is returned, so that the caller goes
-// no further.
+// When the file is missing, unreadable or no MIDI file: the notice "エラー" naming it, with a line
+// giving the file and the reason (repeated on standard error), then the main window is closed
+// (which ends the program) and false is returned, so that the caller goes no further.
 bool PlayMusic(const std::string& name);
 // Stops and closes the player, whatever it is doing, so that a finished piece is not restarted.
 void StopMusic();

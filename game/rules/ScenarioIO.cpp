@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/rules/GameUi.h"
+#include "platform/core/BlockFile.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Text.h"
 
 namespace {
 
@@ -15,11 +19,14 @@ constexpr int kChipStripWidth = 840;
 constexpr int kChipStripHeight = 60;
 
 // Loads the picture a stored name gives (a CP932 name behind a leading "\", inside the current
-// directory). A name of a folder or of anything else that is no plain file loads nothing.
-bool LoadPicture(std::string_view name, plat::TBitmap& into) {
+// directory). A name of a folder or of anything else that is no plain file loads nothing. The
+// reason of a failure names the picture.
+bool LoadPicture(std::string_view name, plat::TBitmap& into, TRefusal& why) {
+  plat::TFileError error{plat::TFileError::Kind::BadName};
   const auto path = plat::ResolveName(name);
-  std::error_code ec;
-  return path && std::filesystem::is_regular_file(*path, ec) && into.LoadFromFile(*path);
+  if (path && into.LoadFromFile(*path, &error)) return true;
+  why.Reason = SJ("画像「") + std::string(name) + SJ("」を読み込めません（") + error.Reason() + SJ("）");
+  return false;
 }
 
 // Copies a short string's length byte and text only; the bytes behind the text stay.
@@ -42,33 +49,54 @@ struct TLoadedPictures {
   bool HasEnding = false;
   plat::TBitmap Chips;
   bool HasChips = false;
+
+  // The unit pictures decoded so far, by stored name: the first icon made from each and its
+  // transparent colour. A name met again copies that icon instead of decoding the file again.
+  struct TIcon {
+    int Index;
+    plat::TColor Key;
+  };
+  std::map<std::string, TIcon, std::less<>> Decoded;
+  std::string LastName;         // the name of the last unit picture added
+  std::string LastDecodedName;  // the name whose picture LastUnitPicture holds
 };
 
 // Adds a unit picture to the icons, its top-left pixel being the transparent colour.
-bool AddUnitIcon(std::string_view name, TLoadedPictures& p, std::int32_t& index) {
-  plat::TBitmap picture;
-  if (!LoadPicture(name, picture)) return false;
-  index = p.Icons.AddMasked(picture, picture.Pixel(0, 0));
-  p.LastUnitPicture = std::move(picture);
+bool AddUnitIcon(std::string_view name, TLoadedPictures& p, std::int32_t& index, TRefusal& why) {
   p.AnyUnitPicture = true;
+  p.LastName = name;
+  if (auto known = p.Decoded.find(name); known != p.Decoded.end()) {
+    const plat::TBitmap icon = *p.Icons.Image(known->second.Index);  // a copy: the list grows
+    index = p.Icons.AddMasked(icon, known->second.Key);
+    return true;
+  }
+  plat::TBitmap picture;
+  if (!LoadPicture(name, picture, why)) return false;
+  const plat::TColor key = picture.Pixel(0, 0);
+  index = p.Icons.AddMasked(picture, key);
+  p.Decoded.emplace(std::string(name), TLoadedPictures::TIcon{index, key});
+  p.LastUnitPicture = std::move(picture);
+  p.LastDecodedName = name;
   return true;
 }
 
-bool LoadScenarioPictures(const TScenarioRecord& r, TLoadedPictures& p) {
-  if (!LoadPicture("\\image\\mask.bmp", p.Mask)) return false;
+bool LoadScenarioPictures(const TScenarioRecord& r, TLoadedPictures& p, TRefusal& why) {
+  if (!LoadPicture("\\image\\mask.bmp", p.Mask, why)) return false;
   for (int n = 1; n <= MaxUnitSlot; ++n) {
     const TUnitRecord& u = r.Units[n];
     p.ReadyIcon[n] = u.ReadyIcon;  // an empty name keeps the stored index
     p.MovedIcon[n] = u.MovedIcon;
-    if (!u.ReadyPicture.IsEmpty() && !AddUnitIcon(u.ReadyPicture.View(), p, p.ReadyIcon[n])) return false;
-    if (!u.MovedPicture.IsEmpty() && !AddUnitIcon(u.MovedPicture.View(), p, p.MovedIcon[n])) return false;
+    if (!u.ReadyPicture.IsEmpty() && !AddUnitIcon(u.ReadyPicture.View(), p, p.ReadyIcon[n], why)) return false;
+    if (!u.MovedPicture.IsEmpty() && !AddUnitIcon(u.MovedPicture.View(), p, p.MovedIcon[n], why)) return false;
   }
+  // The last unit picture named stays in UnitPictureBitmap, as if every slot had loaded its own.
+  if (p.LastName != p.LastDecodedName && !LoadPicture(p.LastName, p.LastUnitPicture, why)) return false;
   if (!r.EndingPictureName.IsEmpty()) {
-    if (!LoadPicture(r.EndingPictureName.View(), p.Ending)) return false;
+    if (!LoadPicture(r.EndingPictureName.View(), p.Ending, why)) return false;
     p.HasEnding = true;
   }
   if (!r.ChipPictureName.IsEmpty()) {
-    if (!LoadPicture(r.ChipPictureName.View(), p.Chips)) return false;
+    if (!LoadPicture(r.ChipPictureName.View(), p.Chips, why)) return false;
     p.HasChips = true;
   }
   return true;
@@ -103,11 +131,15 @@ void PackScenario() {
   b.FrontLine = FrontLine;
 }
 
-bool UnpackScenario() {
+bool UnpackScenario(TRefusal* why) {
   const TScenarioRecord& r = ScenarioBuffer;
-  if (!ValidateScenario(r)) return false;
+  TRefusal refusal = CheckScenario(r);
   auto pictures = std::make_unique<TLoadedPictures>();
-  if (!LoadScenarioPictures(r, *pictures)) return false;
+  if (!refusal.Refused()) LoadScenarioPictures(r, *pictures, refusal);
+  if (refusal.Refused()) {
+    if (why) *why = std::move(refusal);
+    return false;
+  }
 
   // Nothing can fail from here on.
   TLoadedPictures& p = *pictures;

@@ -8,7 +8,8 @@
 void PackScenario();
 
 // Copies ScenarioBuffer into the live state, loads the scenario's pictures, rebuilds the unit
-// icons in ImageList1 and refills the commander list. Refuses (false, nothing changed: neither
-// the live state, the pictures nor ScenarioBuffer) a record that ValidateScenario rejects or one
-// naming a picture that cannot be loaded.
-bool UnpackScenario();
+// icons in ImageList1 and refills the commander list. A picture name is decoded once however
+// many unit slots give it. Refuses (false, nothing changed: neither the live state, the pictures
+// nor ScenarioBuffer) a record that CheckScenario rejects or one naming a picture that cannot be
+// loaded; why then receives the reason (for a picture: its name and why it failed).
+bool UnpackScenario(TRefusal* why = nullptr);

@@ -1,12 +1,14 @@
 #include "game/rules/Startup.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 #include "game/rules/MoveRules.h"
 #include "game/rules/Supply.h"
+#include "model/Refusal.h"
+#include "platform/core/BlockFile.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Text.h"
 
 namespace {
 
@@ -129,8 +131,9 @@ std::string GetField(std::string_view line, std::string_view sep, int n) {
 bool LoadCRT(const std::string& fileName) {
   auto path = plat::ResolveName(fileName);
   plat::TStringList lines;
-  if (!path || !lines.LoadFromFile(*path)) {
-    std::fprintf(stderr, "%s: cannot be read\n", fileName.c_str());
+  plat::TFileError error{plat::TFileError::Kind::BadName};
+  if (!path || !lines.LoadFromFile(*path, &error)) {
+    plat::PrintErrorLine(RefusalLine(fileName, error.Reason()));
     return false;
   }
   // The table has die rows 1..40; lines past the 40th have no row to go to.
@@ -141,8 +144,8 @@ bool LoadCRT(const std::string& fileName) {
     for (int k = 0; k < 14; ++k) {
       std::int32_t v;
       if (!ParseInt32(GetField(lines.Strings[l], " ", k), v)) {
-        std::fprintf(stderr, "%s: line %d: expected 14 integers separated by single blanks\n",
-                     fileName.c_str(), l + 1);
+        plat::PrintErrorLine(RefusalLine(fileName, std::to_string(l + 1) +
+                                                       SJ("行目に一つの空白で区切った整数が14個ありません")));
         return false;
       }
       table[k][l + 1] = v;

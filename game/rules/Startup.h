@@ -17,7 +17,8 @@ void ResetUnits();
 
 // Fills CombatResultsTable from a text file of lines of 14 integers separated by single blanks,
 // line L giving die row L + 1 (only the first 40 lines). False when the file cannot be read or a
-// line holds fewer than 14 integers; one line on standard error then names the file and line.
+// line holds fewer than 14 integers; one line on standard error then names the file and the
+// reason (the line's number, or why the file was refused).
 bool LoadCRT(const std::string& fileName);
 
 // Field n (0-based) of a line whose fields are separated by sep; beyond the last: empty.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/core/BlockFile.h"
@@ -119,10 +117,16 @@ void TBitmap::CopyRect(const TRect& dst, const TBitmap& source, const TRect& src
   }
 }
 
-bool TBitmap::LoadFromFile(const std::filesystem::path& file) {
+bool TBitmap::LoadFromFile(const std::filesystem::path& file, TFileError* error) {
   std::string bytes;
-  if (!ReadWholeFile(file, bytes)) return false;
-  return DecodeBmp(bytes, *this);
+  if (!ReadWholeFile(file, bytes, MaxPictureFileBytes, error)) return false;
+  std::string why;
+  if (DecodeBmp(bytes, *this, &why)) return true;
+  if (error) {
+    *error = TFileError(TFileError::Kind::Invalid);
+    error->Detail = why;
+  }
+  return false;
 }
 
 bool TBitmap::SaveToFile(const std::filesystem::path& file) const {

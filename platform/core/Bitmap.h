@@ -1,10 +1,21 @@
 #pragma once
 // 32-bit RGB pixel buffers with the GDI raster operations the programs use.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
 namespace plat {
+
+struct TFileError;
+
+// The largest picture the programs decode: at most 4096 pixels a side and 2,097,152 pixels in
+// all (8 MB decoded), twice the largest picture the game shows (the 1000 x 1000 title picture).
+constexpr int MaxPictureSide = 4096;
+constexpr std::uint64_t MaxPicturePixels = std::uint64_t(2) << 20;
+// The largest picture file read: 4 bytes a pixel (no stored form of a picture needs more) at the
+// pixel limit, with room for the headers, masks, a palette and a gap before the pixels.
+constexpr std::size_t MaxPictureFileBytes = 4 * MaxPicturePixels + 64 * 1024;
 
 // A colour as 0x00RRGGBB (the layout of a Qt RGB32 pixel, alpha ignored).
 using TColor = std::uint32_t;
@@ -67,8 +78,9 @@ public:
     CopyRect(Rect(x, y, x + source.Width(), y + source.Height()), source, Rect(0, 0, source.Width(), source.Height()));
   }
 
-  // Loads a Windows bitmap file; the size follows the file. False (bitmap unchanged) on failure.
-  bool LoadFromFile(const std::filesystem::path& file);
+  // Loads a Windows bitmap file of at most MaxPictureFileBytes; the size follows the file. False
+  // (bitmap unchanged) on failure, with the reason in error.
+  bool LoadFromFile(const std::filesystem::path& file, TFileError* error = nullptr);
   // Writes a 24-bit Windows bitmap file.
   bool SaveToFile(const std::filesystem::path& file) const;
 

@@ -6,12 +6,11 @@
 #include <optional>
 
 #include "platform/core/Bitmap.h"
+#include "platform/core/Text.h"
 
 namespace plat {
 
 namespace {
-
-constexpr std::uint64_t kMaxPixels = 64ull * 1024 * 1024;
 constexpr std::uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3, BI_ALPHABITFIELDS = 6;
 
 // Bounds-checked little-endian reads from the file bytes.
@@ -65,8 +64,11 @@ struct Header {
   std::array<TColor, 256> palette{};
 };
 
-bool ParseHeader(const Reader& r, Header& h, std::uint64_t& dataOffset) {
-  if (!r.Has(0, 18) || r.U8(0) != 'B' || r.U8(1) != 'M') return false;
+// Why a file was refused.
+enum class Fault { None, NotBmp, Unsupported, TooLarge, Truncated };
+
+Fault ParseHeader(const Reader& r, Header& h, std::uint64_t& dataOffset) {
+  if (!r.Has(0, 18) || r.U8(0) != 'B' || r.U8(1) != 'M') return Fault::NotBmp;
   dataOffset = r.U32(10);
   const std::uint32_t hsize = r.U32(14);
   std::uint64_t paletteOffset = 14ull + hsize;
@@ -74,17 +76,17 @@ bool ParseHeader(const Reader& r, Header& h, std::uint64_t& dataOffset) {
   std::uint64_t colours = 0;
 
   if (hsize == 12) {  // BITMAPCOREHEADER
-    if (!r.Has(14, 12)) return false;
+    if (!r.Has(14, 12)) return Fault::Truncated;
     h.width = r.U16(18);
     h.height = r.U16(20);
     h.bpp = r.U16(24);
-    if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 24) return false;
+    if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 24) return Fault::Unsupported;
     paletteEntrySize = 3;
   } else if (hsize == 40 || hsize == 52 || hsize == 56 || hsize == 108 || hsize == 124) {
-    if (!r.Has(14, hsize)) return false;
+    if (!r.Has(14, hsize)) return Fault::Truncated;
     h.width = r.S32(18);
     const std::int32_t height = r.S32(22);
-    if (height == INT32_MIN) return false;
+    if (height == INT32_MIN) return Fault::Unsupported;
     h.topDown = height < 0;
     h.height = height < 0 ? -static_cast<std::int64_t>(height) : height;
     h.bpp = r.U16(28);
@@ -95,44 +97,49 @@ bool ParseHeader(const Reader& r, Header& h, std::uint64_t& dataOffset) {
       std::size_t maskOffset = 54;
       if (hsize == 40) {  // the masks follow the header
         const std::uint32_t n = h.compression == BI_ALPHABITFIELDS ? 16 : 12;
-        if (!r.Has(maskOffset, n)) return false;
+        if (!r.Has(maskOffset, n)) return Fault::Truncated;
         paletteOffset += n;
       }
       for (int i = 0; i < 3; ++i) h.masks[i] = r.U32(maskOffset + 4 * i);
     }
   } else {
-    return false;
+    return Fault::NotBmp;
   }
 
-  if (h.width <= 0 || h.height <= 0) return false;
-  if (static_cast<std::uint64_t>(h.width) * static_cast<std::uint64_t>(h.height) > kMaxPixels) return false;
+  if (h.width <= 0 || h.height <= 0) return Fault::Unsupported;
+  // Refused from the header, before any pixel is decoded: a few bytes of run-length data can
+  // declare millions of pixels.
+  if (h.width > MaxPictureSide || h.height > MaxPictureSide ||
+      static_cast<std::uint64_t>(h.width) * static_cast<std::uint64_t>(h.height) > MaxPicturePixels)
+    return Fault::TooLarge;
 
   switch (h.compression) {
     case BI_RGB:
-      if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 16 && h.bpp != 24 && h.bpp != 32) return false;
+      if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 16 && h.bpp != 24 && h.bpp != 32)
+        return Fault::Unsupported;
       if (h.bpp == 16) { h.masks[0] = 0x7C00; h.masks[1] = 0x03E0; h.masks[2] = 0x001F; }
       if (h.bpp == 32) { h.masks[0] = 0xFF0000; h.masks[1] = 0x00FF00; h.masks[2] = 0x0000FF; }
       break;
-    case BI_RLE8: if (h.bpp != 8) return false; break;
-    case BI_RLE4: if (h.bpp != 4) return false; break;
+    case BI_RLE8: if (h.bpp != 8) return Fault::Unsupported; break;
+    case BI_RLE4: if (h.bpp != 4) return Fault::Unsupported; break;
     case BI_BITFIELDS:
     case BI_ALPHABITFIELDS:
-      if (h.bpp != 16 && h.bpp != 32) return false;
+      if (h.bpp != 16 && h.bpp != 32) return Fault::Unsupported;
       if (h.bpp == 16) for (std::uint32_t& m : h.masks) m &= 0xFFFF;
       break;
-    default: return false;
+    default: return Fault::Unsupported;
   }
 
   if (h.bpp <= 8) {
     const std::uint64_t maxColours = 1ull << h.bpp;
     if (colours == 0 || colours > maxColours) colours = maxColours;
-    if (!r.Has(paletteOffset, colours * paletteEntrySize)) return false;
+    if (!r.Has(paletteOffset, colours * paletteEntrySize)) return Fault::Truncated;
     for (std::uint64_t i = 0; i < colours; ++i) {
       const std::size_t o = static_cast<std::size_t>(paletteOffset + i * paletteEntrySize);
       h.palette[i] = RGB(r.U8(o + 2), r.U8(o + 1), r.U8(o));
     }
   }
-  return dataOffset <= r.size();
+  return dataOffset <= r.size() ? Fault::None : Fault::Truncated;
 }
 
 bool DecodeUncompressed(const Reader& r, const Header& h, std::uint64_t offset, std::vector<TColor>& px) {
@@ -223,17 +230,37 @@ bool DecodeRle(const Reader& r, const Header& h, std::uint64_t offset, std::vect
   return true;
 }
 
+std::string Describe(Fault fault, const Header& h) {
+  switch (fault) {
+    case Fault::None: break;
+    case Fault::NotBmp: return SJ("BMP画像ではありません");
+    case Fault::Unsupported: return SJ("この形式のBMP画像は読めません");
+    case Fault::TooLarge:
+      return SJ("画像が大きすぎます（") + std::to_string(h.width) + SJ("×") + std::to_string(h.height) +
+             SJ("ピクセル、上限は一辺") + std::to_string(MaxPictureSide) + SJ("・全体") +
+             std::to_string(MaxPicturePixels) + SJ("ピクセル）");
+    case Fault::Truncated: return SJ("画像のデータが欠けています");
+  }
+  return {};
+}
+
 } // namespace
 
-bool DecodeBmp(std::string_view bytes, TBitmap& out) {
+bool DecodeBmp(std::string_view bytes, TBitmap& out, std::string* why) {
   const Reader r(bytes);
   Header h;
   std::uint64_t offset = 0;
-  if (!ParseHeader(r, h, offset)) return false;
+  Fault fault = ParseHeader(r, h, offset);
   std::vector<TColor> px;
-  const bool ok = (h.compression == BI_RLE8 || h.compression == BI_RLE4) ? DecodeRle(r, h, offset, px)
-                                                                          : DecodeUncompressed(r, h, offset, px);
-  if (!ok) return false;
+  if (fault == Fault::None) {
+    const bool ok = (h.compression == BI_RLE8 || h.compression == BI_RLE4) ? DecodeRle(r, h, offset, px)
+                                                                            : DecodeUncompressed(r, h, offset, px);
+    if (!ok) fault = Fault::Truncated;
+  }
+  if (fault != Fault::None) {
+    if (why) *why = Describe(fault, h);
+    return false;
+  }
   out.SetSize(static_cast<int>(h.width), static_cast<int>(h.height));
   std::copy(px.begin(), px.end(), out.Bits());
   out.Changed();

@@ -1,6 +1,7 @@
 #include "platform/core/FluidPlayer.h"
 
 #include "platform/core/BlockFile.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -213,8 +214,17 @@ void TFluidPlayer::DropSequencer() {
 
 bool TFluidPlayer::Open() {
   Close();
+  OpenFailure.clear();
   std::string bytes;
-  if (!ReadWholeFile(FileName, bytes) || !IsMidiData(bytes)) return false;
+  TFileError error;
+  if (!ReadWholeFile(FileName, bytes, MaxMidiFileBytes, &error)) {
+    OpenFailure = error.Reason();
+    return false;
+  }
+  if (!IsMidiData(bytes)) {
+    OpenFailure = SJ("MIDIファイルではありません");
+    return false;
+  }
   EnsureOutput();
   seconds_ = MidiSeconds(bytes);
   data_ = std::move(bytes);

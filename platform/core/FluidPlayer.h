@@ -1,6 +1,7 @@
 #pragma once
 // The media player for standard MIDI files, on FluidSynth with a General MIDI SoundFont.
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,9 @@
 #include "platform/core/MediaPlayer.h"
 
 namespace plat {
+
+// The largest MIDI file played: a long General MIDI piece is a few hundred kilobytes.
+constexpr std::size_t MaxMidiFileBytes = 4 << 20;
 
 // True for the bytes of a standard MIDI file: an "MThd" header of at least 6 bytes with at least
 // one track, followed by an "MTrk" chunk.

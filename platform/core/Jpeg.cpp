@@ -1,6 +1,7 @@
 #include "platform/core/Jpeg.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace plat {
 
 namespace {
 
-constexpr unsigned long kMaxPixels = 64ul * 1024 * 1024;
+// A progressive picture needs about ten scans; a file of endless tiny scans would keep the
+// decoder busy for as long as it goes on.
+constexpr int kMaxScans = 256;
 
 // libjpeg reports fatal errors through error_exit, which must not return: it jumps back into
 // DecodeJpeg. Warnings (a truncated file, for one) are ignored; the decoder fills in what is missing.
@@ -28,6 +31,11 @@ struct ErrorManager {
 
 void OutputMessage(j_common_ptr) {}
 
+// Called while the decoder takes in the data: stops it once the file has had too many scans.
+void LimitScans(j_common_ptr cinfo) {
+  if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) (*cinfo->err->error_exit)(cinfo);
+}
+
 // Decodes into pixels; only plain data lives across the setjmp, so the jump skips no destructor.
 bool Decode(const unsigned char* data, unsigned long size, std::vector<TColor>& pixels, int& width,
             int& height) {
@@ -41,6 +49,9 @@ bool Decode(const unsigned char* data, unsigned long size, std::vector<TColor>& 
     return false;
   }
   jpeg_create_decompress(&cinfo);
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = LimitScans;
+  cinfo.progress = &progress;
   jpeg_mem_src(&cinfo, data, size);
   if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
     jpeg_destroy_decompress(&cinfo);
@@ -48,8 +59,9 @@ bool Decode(const unsigned char* data, unsigned long size, std::vector<TColor>& 
   }
   const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
   cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-  if (cinfo.image_width == 0 || cinfo.image_height == 0 ||
-      static_cast<unsigned long>(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
+  if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > MaxPictureSide ||
+      cinfo.image_height > MaxPictureSide ||
+      static_cast<std::uint64_t>(cinfo.image_width) * cinfo.image_height > MaxPicturePixels) {
     jpeg_destroy_decompress(&cinfo);
     return false;
   }

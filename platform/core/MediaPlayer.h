@@ -2,6 +2,7 @@
 // A media player for one music file at a time: open, play from the start, stop, close, and its
 // mode. The game plays its background music through it; tests put a recording one in its place.
 #include <filesystem>
+#include <string>
 
 namespace plat {
 
@@ -16,6 +17,8 @@ public:
   virtual ~TMediaPlayer() = default;
   // The file that Open opens.
   std::filesystem::path FileName;
+  // Why the last Open failed: a short Japanese phrase (CP932), empty when it gave none.
+  std::string OpenFailure;
   // Opens FileName (closing whatever was open). False when the file is missing, unreadable or
   // not of a kind the player plays; the player is then closed.
   virtual bool Open() = 0;

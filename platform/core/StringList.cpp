@@ -4,9 +4,9 @@
 
 namespace plat {
 
-bool TStringList::LoadFromFile(const std::filesystem::path& file) {
+bool TStringList::LoadFromFile(const std::filesystem::path& file, TFileError* error) {
   std::string bytes;
-  if (!ReadWholeFile(file, bytes)) return false;
+  if (!ReadWholeFile(file, bytes, MaxTextFileBytes, error)) return false;
   SetText(bytes);
   return true;
 }

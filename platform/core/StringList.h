@@ -7,12 +7,19 @@
 
 namespace plat {
 
+struct TFileError;
+
+// The largest text file read as lines: the programs' text tables (a caption, the combat results
+// table of 40 lines) are a few kilobytes.
+constexpr std::size_t MaxTextFileBytes = 1 << 20;
+
 class TStringList {
 public:
   std::vector<std::string> Strings;
 
-  // Replaces the lines with those of the file, split at CR LF, CR or LF. False when unreadable.
-  bool LoadFromFile(const std::filesystem::path& file);
+  // Replaces the lines with those of a file of at most MaxTextFileBytes, split at CR LF, CR or
+  // LF. False (lines unchanged) when it cannot be read, with the reason in error.
+  bool LoadFromFile(const std::filesystem::path& file, TFileError* error = nullptr);
   void SetText(std::string_view text);
   // Every line followed by CR LF.
   std::string Text() const;

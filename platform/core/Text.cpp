@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -162,6 +163,11 @@ std::string_view CutCP932(std::string_view cp932, size_t n) {
     i += len;
   }
   return cp932.substr(0, i);
+}
+
+void PrintErrorLine(std::string_view cp932) {
+  const std::string line = DecodeCP932(cp932) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 } // namespace plat

@@ -19,6 +19,9 @@ std::string EncodeCP932(std::string_view utf8);
 // Cuts a CP932 text to at most n bytes without leaving a lone lead byte at the end.
 std::string_view CutCP932(std::string_view cp932, size_t n);
 
+// Writes one CP932 line to standard error, decoded for the terminal, with a line end.
+void PrintErrorLine(std::string_view cp932);
+
 } // namespace plat
 
 // SJ("...") gives the CP932 bytes of a UTF-8 source literal, converted once per call site.

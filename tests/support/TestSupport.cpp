@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cctype>
@@ -77,5 +81,23 @@ fs::path TempCurrentDir::WriteCRT() const {
   for (int row = 0; row < 6; ++row) text += "0 0 1 1 1 2 2 2 3 3 3 4 4 5\r\n";
   return Write("CRT.txt", text);
 }
+
+fs::path MakeFifo(const fs::path& file) {
+  if (::mkfifo(file.c_str(), 0600) != 0) throw std::system_error(errno, std::generic_category(), "mkfifo " + file.string());
+  return file;
+}
+
+fs::path MakeSparseFile(const fs::path& file, std::uintmax_t size, std::string_view head) {
+  WriteFile(file, head);
+  fs::resize_file(file, size);
+  return file;
+}
+
+TDeadline::TDeadline(unsigned seconds) {
+  std::signal(SIGALRM, SIG_DFL);
+  ::alarm(seconds);
+}
+
+TDeadline::~TDeadline() { ::alarm(0); }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 // Set-up shared by the tests: a folder of their own as the current directory, and the files the
 // game needs in it to start.
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -31,6 +32,23 @@ public:
 
 private:
   std::filesystem::path old_, path_;
+};
+
+// Files that readers must refuse at once. A FIFO: a reader that opens it as a plain file waits
+// for a writer for ever. A sparse file of size bytes beginning with head: as large as asked
+// without taking the disk space.
+std::filesystem::path MakeFifo(const std::filesystem::path& file);
+std::filesystem::path MakeSparseFile(const std::filesystem::path& file, std::uintmax_t size,
+                                     std::string_view head = {});
+
+// Ends the test process (SIGALRM) once the seconds have passed, unless the object is gone by
+// then: a reader that blocks on a FIFO fails its test instead of hanging it.
+class TDeadline {
+public:
+  explicit TDeadline(unsigned seconds);
+  ~TDeadline();
+  TDeadline(const TDeadline&) = delete;
+  TDeadline& operator=(const TDeadline&) = delete;
 };
 
 }  // namespace testsupport
