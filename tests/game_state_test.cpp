@@ -173,7 +173,9 @@ TEST_F(InTempDir, LoadCRTLineEndingsAndExtraFields) {
     ASSERT_TRUE(LoadCRT("CRT.txt"));
     EXPECT_EQ(CombatResultsTable[0][1], 1);
     EXPECT_EQ(CombatResultsTable[13][1], 14);
-    if (c.lines == 2) EXPECT_EQ(CombatResultsTable[13][2], 34);
+    if (c.lines == 2) {
+      EXPECT_EQ(CombatResultsTable[13][2], 34);
+    }
     EXPECT_EQ(CombatResultsTable[0][c.lines + 1], 0);
   }
 }

@@ -20,6 +20,7 @@
 #include "platform/core/MediaPlayer.h"
 #include "platform/core/Text.h"
 #include "support/QtTestSupport.h"
+#include "support/ScriptedUi.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -32,26 +33,6 @@ Names Captions(const QList<QAction*>& actions) {
   for (QAction* a : actions) names.push_back(a->text().toStdString());
   return names;
 }
-
-class TRecordingPlayer : public plat::TMediaPlayer {
-public:
-  bool Open() override {
-    opened.push_back(FileName.filename().string());
-    mode = plat::TMediaMode::Stopped;
-    return true;
-  }
-  bool Play() override {
-    ++plays;
-    mode = plat::TMediaMode::Playing;
-    return true;
-  }
-  void Stop() override { mode = plat::TMediaMode::Stopped; }
-  void Close() override { mode = plat::TMediaMode::Closed; }
-  plat::TMediaMode Mode() override { return mode; }
-  Names opened;
-  int plays = 0;
-  plat::TMediaMode mode = plat::TMediaMode::Closed;
-};
 
 class MainMenuTest : public ::testing::Test {
 protected:
@@ -97,7 +78,7 @@ protected:
   const fs::path dir_ = temp_.Path();
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TForm2> box_;
-  TRecordingPlayer music_;
+  testsupport::TFakePlayer music_;
 };
 
 TEST_F(MainMenuTest, TheMenusHoldEveryCommandInOrder) {
@@ -131,7 +112,7 @@ TEST_F(MainMenuTest, NewGameFromTheFileDialogShowsTheMapAndPlaysTheMusic) {
   EXPECT_TRUE(asked);
   EXPECT_EQ(Phase, phScenarioSelect);
   EXPECT_TRUE(f.Image3->isVisible());
-  EXPECT_TRUE(music_.opened.empty());
+  EXPECT_TRUE(music_.log.empty());
 
   const fs::path file = WriteScenario("first.dat", 4);
   f.OpenDialog1 = [&] { return std::optional<fs::path>(file); };
@@ -141,12 +122,12 @@ TEST_F(MainMenuTest, NewGameFromTheFileDialogShowsTheMapAndPlaysTheMusic) {
   EXPECT_FALSE(f.Image3->isVisible());
   EXPECT_TRUE(f.PaintBox1->isVisible());
   EXPECT_TRUE(f.ScrollBar1->isVisible());
-  EXPECT_EQ(music_.opened, Names{"orvessa.mid"});
+  EXPECT_EQ(music_.log, (Names{"open orvessa.mid", "play"}));
 
   // The tune ends; the timer plays it again.
   music_.mode = plat::TMediaMode::Stopped;
   f.Timer2Timer();
-  EXPECT_EQ(music_.plays, 2);
+  EXPECT_EQ(music_.log, (Names{"open orvessa.mid", "play", "play"}));
 }
 
 TEST_F(MainMenuTest, TheSampleScenarioStartsAGame) {
@@ -160,7 +141,7 @@ TEST_F(MainMenuTest, TheSampleScenarioStartsAGame) {
   EXPECT_EQ(ActiveSide, PlayerSide);
   EXPECT_FALSE(form_->Image3->isVisible());
   EXPECT_FALSE(SideNames[0].empty());
-  EXPECT_EQ(music_.opened, Names{"orvessa.mid"});
+  EXPECT_EQ(music_.log, (Names{"open orvessa.mid", "play"}));
 }
 
 TEST_F(MainMenuTest, SaveSlotsAndLoadSlotsGoThroughTheMenu) {

@@ -12,50 +12,14 @@
 #include "game/rules/Music.h"
 #include "platform/core/FluidPlayer.h"
 #include "platform/core/Text.h"
+#include "support/ScriptedUi.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Records every call; Open answers as told and the mode is set by the test.
-class TRecordingPlayer : public plat::TMediaPlayer {
-public:
-  bool Open() override {
-    log.push_back("open " + FileName.filename().string());
-    mode = openSucceeds ? plat::TMediaMode::Stopped : plat::TMediaMode::Closed;
-    return openSucceeds;
-  }
-  bool Play() override {
-    log.push_back("play");
-    mode = plat::TMediaMode::Playing;
-    return true;
-  }
-  void Stop() override {
-    log.push_back("stop");
-    mode = plat::TMediaMode::Stopped;
-  }
-  void Close() override {
-    log.push_back("close");
-    mode = plat::TMediaMode::Closed;
-  }
-  plat::TMediaMode Mode() override { return mode; }
-
-  std::vector<std::string> log;
-  bool openSucceeds = true;
-  plat::TMediaMode mode = plat::TMediaMode::Closed;
-};
-
-class TNoticeUi : public TGameUi {
-public:
-  void ShowNotice(const std::string& caption, const std::string& text) override {
-    log.push_back("notice " + plat::DecodeCP932(caption) + " " + plat::DecodeCP932(text));
-  }
-  void CloseMainWindow() override { log.push_back("close window"); }
-  std::vector<std::string> log;
-};
-
-using Log = std::vector<std::string>;
+using Log = testsupport::TLog;
 
 class MusicTest : public ::testing::Test {
 protected:
@@ -67,8 +31,8 @@ protected:
     SetMusicPlayer(nullptr);
     SetGameUi(nullptr);
   }
-  TRecordingPlayer player_;
-  TNoticeUi ui_;
+  testsupport::TFakePlayer player_;
+  testsupport::TScriptedUi ui_;
 };
 
 TEST_F(MusicTest, PlayingAgainStopsTheMusicAndStartsThePieceFromItsBeginning) {
@@ -84,7 +48,7 @@ TEST_F(MusicTest, PlayingAgainStopsTheMusicAndStartsThePieceFromItsBeginning) {
 TEST_F(MusicTest, AMissingPieceIsNamedInTheNoticeAndEndsTheProgram) {
   player_.openSucceeds = false;
   EXPECT_FALSE(PlayMusic("orvessa.mid"));
-  EXPECT_EQ(ui_.log, (Log{"notice エラー \\Midi\\orvessa.midがありません。", "close window"}));
+  EXPECT_EQ(ui_.log, (Log{"notice エラー|\\Midi\\orvessa.midがありません。", "close window"}));
   EXPECT_EQ(player_.Mode(), plat::TMediaMode::Closed);
 }
 

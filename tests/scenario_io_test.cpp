@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/GameState.h"
+#include "support/ScriptedUi.h"
 #include "game/rules/Header.h"
 #include "model/HexGeometry.h"
 #include "model/ScenarioRecord.h"
@@ -83,12 +84,6 @@ struct TLiveSnapshot {
            scalars == o.scalars && side0 == o.side0 && side1 == o.side1 && icons == o.icons && mask == o.mask &&
            ending == o.ending && chips == o.chips && strip == o.strip && unitPicture == o.unitPicture;
   }
-};
-
-class CountingUi : public TGameUi {
-public:
-  void FillCommanderList() override { ++fills; }
-  int fills = 0;
 };
 
 // A record of a recognisable byte pattern everywhere, with just the values that the checks look
@@ -195,7 +190,7 @@ protected:
   testsupport::TempCurrentDir temp_;
   const fs::path dir_ = temp_.Path();
   plat::TBitmap chips_, ending_;
-  CountingUi ui_;
+  testsupport::TScriptedUi ui_;
 };
 
 TEST(ScenarioLayoutTest, CellsLieWhereTheFileHasThem) {
@@ -216,7 +211,7 @@ TEST_F(ScenarioIOTest, UnpackThenPackWritesTheLiveValuesAndCarriesEverythingElse
   ImageList1.Add(UnitPicture(kKey, kInk));  // an icon of an earlier load
 
   ASSERT_TRUE(UnpackScenario());
-  EXPECT_EQ(ui_.fills, 1);
+  EXPECT_EQ(ui_.Count("list"), 1);
   EXPECT_EQ(Units[0].Morale, 1234);
   for (int n = 1; n <= MaxUnitSlot; ++n) {
     TUnitRecord expected = file->Units[n];
@@ -423,10 +418,10 @@ TEST_F(ScenarioIOTest, ARefusedRecordChangesNothing) {
     c.change(*bad);
     ScenarioBuffer = *bad;
     const TLiveSnapshot before = TLiveSnapshot::Take();
-    const int fills = ui_.fills;
+    const int fills = ui_.Count("list");
     EXPECT_FALSE(UnpackScenario()) << c.what;
     EXPECT_TRUE(TLiveSnapshot::Take() == before) << c.what;
-    EXPECT_EQ(ui_.fills, fills) << c.what;
+    EXPECT_EQ(ui_.Count("list"), fills) << c.what;
   }
 }
 
