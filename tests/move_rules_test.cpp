@@ -175,26 +175,47 @@ TEST_F(MoveRulesTest, HasRoadLooksAtAllSixFlags) {
 }
 
 TEST_F(MoveRulesTest, OpenGroundConeHoldsPointsLeftAndAWalkablePath) {
+  // Five points from (10, 10): the points left on every hex of columns 3..17 and rows 4..16 (odd
+  // rows drawn half a hex to the right, '.' not reached); every other hex is not reached either.
+  const char* const cone[] = {
+      ". . . . . . . . . . . . . . .",   // row 4
+      " . . . . 0 0 0 0 0 0 . . . . .",  // row 5
+      ". . . . 0 1 1 1 1 1 0 . . . .",
+      " . . . 0 1 2 2 2 2 1 0 . . . .",
+      ". . . 0 1 2 3 3 3 2 1 0 . . .",
+      " . . 0 1 2 3 4 4 3 2 1 0 . . .",
+      ". . 0 1 2 3 4 5 4 3 2 1 0 . .",   // row 10: the start hex
+      " . . 0 1 2 3 4 4 3 2 1 0 . . .",
+      ". . . 0 1 2 3 3 3 2 1 0 . . .",
+      " . . . 0 1 2 2 2 2 1 0 . . . .",
+      ". . . . 0 1 1 1 1 1 0 . . . .",
+      " . . . . 0 0 0 0 0 0 . . . . .",
+      ". . . . . . . . . . . . . . .",   // row 16
+  };
+  int expected[30][30];
+  for (auto& column : expected)
+    for (int& v : column) v = -1;
+  for (int row = 4; row <= 16; ++row) {
+    std::istringstream cells(cone[row - 4]);
+    std::string cell;
+    for (int x = 3; cells >> cell; ++x) expected[x][row] = cell == "." ? -1 : std::stoi(cell);
+  }
+
   MoveRangeOwn(10, 10, 5, 0, 0);
   for (int x = 0; x < 30; ++x)
     for (int y = 0; y < 30; ++y) {
-      const int dist = HexDistance({10, 10}, {x, y});
-      if (dist == 0) {
-        EXPECT_EQ(ReachGrid[x][y], 5);
+      ASSERT_EQ(ReachGrid[x][y], expected[x][y]) << x << "," << y;
+      ASSERT_EQ(NotReachable[x][y], expected[x][y] == -1 ? 1 : 0) << x << "," << y;
+      if (x == 10 && y == 10) {
         EXPECT_EQ(PathGrid[x][y], "0");
-        EXPECT_EQ(NotReachable[x][y], 0);
-      } else if (dist <= 5) {
-        EXPECT_EQ(ReachGrid[x][y], 5 - dist) << x << "," << y;
-        EXPECT_EQ(NotReachable[x][y], 0);
-        ASSERT_EQ(PathGrid[x][y].size(), static_cast<std::size_t>(dist));
+      } else if (expected[x][y] == -1) {
+        EXPECT_EQ(PathGrid[x][y], "") << x << "," << y;
+      } else {
+        ASSERT_EQ(PathGrid[x][y].size(), static_cast<std::size_t>(5 - expected[x][y])) << x << "," << y;
         int ex, ey;
         Walk(10, 10, PathGrid[x][y], ex, ey);
         EXPECT_EQ(ex, x);
         EXPECT_EQ(ey, y);
-      } else {
-        EXPECT_EQ(ReachGrid[x][y], -1);
-        EXPECT_EQ(NotReachable[x][y], 1);
-        EXPECT_EQ(PathGrid[x][y], "");
       }
     }
 }
