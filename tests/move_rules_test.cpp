@@ -2,6 +2,7 @@
 // literal recursion on random ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -692,6 +693,68 @@ TEST(MoveRulesRandomTest, FloodsMatchTheLiteralRecursion) {
     }
   }
   EXPECT_GT(calls, 1000000);  // the maps exercise the recursion, not only its first tests
+}
+
+// Sparse maps: open ground broken up by fords, sea, mountains and terrain 14, with few units and
+// cities. With 30 to 60 points the floods run deep and their long paths meet, while the literal
+// recursion stays quick.
+void BuildSparseMap(RandomMap& map) {
+  map.Build();
+  for (int x = 0; x < 30; ++x)
+    for (int y = 0; y < 30; ++y) {
+      THexCell& hex = HexMap[x][y];
+      if (!map.Chance(0.35)) {
+        static const int barred[] = {5, 5, 7, 3, 14};
+        hex.Terrain = barred[map.Int(0, 4)];
+      } else if (hex.Terrain == 3 || hex.Terrain == 5 || hex.Terrain == 7 || hex.Terrain == 14) {
+        hex.Terrain = 1;
+      }
+    }
+  for (int n = 1; n <= MaxUnitSlot; ++n)
+    if (map.Chance(0.9)) Units[n].OnMap = 0;
+  NextCityIndex = std::min(NextCityIndex, map.Int(1, 4));
+}
+
+TEST(MoveRulesRandomTest, SparseMapsWithManyPointsMatchTheLiteralRecursion) {
+  int deep = 0;  // floods that left a path of 20 steps or more
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    RandomMap map(5000 + seed);
+    BuildSparseMap(map);
+    int x, y;
+    map.Start(x, y);
+    const int mp = map.Int(30, 60);
+    const int kind = map.Int(0, 4);
+    if (map.Chance(0.2)) map.ScratchGrids();
+    else ResetMoveGrids();
+    std::string diff;
+    switch (kind) {
+      case 0:
+        diff = Compare([&] { MoveRangeOwn(x, y, mp, 0, 0); }, [&] { moveref::MoveRangeOwn(x, y, mp, 0, 0); });
+        break;
+      case 1:
+        diff = Compare([&] { MoveRangeOther(x, y, mp, 0, 0); }, [&] { moveref::MoveRangeOther(x, y, mp, 0, 0); });
+        break;
+      case 2:
+        diff = Compare([&] { MoveRangeOwnWithPorts(x, y, mp, 0, 0); },
+                       [&] { moveref::MoveRangeOwnWithPorts(x, y, mp, 0, 0); });
+        break;
+      case 3:
+        diff = Compare([&] { MoveRangeOtherWithPorts(x, y, mp, 0, 0); },
+                       [&] { moveref::MoveRangeOtherWithPorts(x, y, mp, 0, 0); });
+        break;
+      case 4:
+        diff = Compare([&] { AddMoveRangeOwnWithPorts(x, y, mp, 0, 0); },
+                       [&] { moveref::AddMoveRangeOwnWithPorts(x, y, mp, 0, 0); });
+        break;
+    }
+    ASSERT_EQ(diff, "") << "seed " << seed << " kind " << kind << " from " << x << "," << y << " mp " << mp
+                        << " side " << ActiveSide;
+    std::size_t longest = 0;
+    for (const auto& column : PathGrid)
+      for (const std::string& path : column) longest = std::max(longest, path.size());
+    deep += longest >= 20;
+  }
+  EXPECT_GE(deep, 20);  // the maps exercise long paths, not only short ones
 }
 
 // Paths longer than the fast floods' inline buffer: a long path handed in, and a flood that grows
