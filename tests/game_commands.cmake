@@ -1,1 +1,1 @@
-corvane_test(game_commands_test game_commands_test.cpp LIBS game_state_reset kelvarn_rules test_support)
+corvane_test(game_commands_test game_commands_test.cpp LIBS game_test_support test_support)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/GameState.h"
+#include "support/ScriptedUi.h"
 #include "game/rules/Header.h"
 #include "game/rules/Busy.h"
 #include "game/rules/GameCommands.h"
@@ -21,55 +22,16 @@
 #include "game/rules/Music.h"
 #include "game/rules/Startup.h"
 #include "platform/core/BlockFile.h"
-#include "platform/core/MediaPlayer.h"
 #include "platform/core/Text.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
-using Log = std::vector<std::string>;
+using Log = testsupport::TLog;
 
 namespace {
 
+// The windows, the music and the turn-start routines all log here, in the order of their calls.
 Log g_log;
-
-class TLoggingUi : public TGameUi {
-public:
-  void FillCommanderList() override { g_log.push_back("list"); }
-  void UpdateStatusLine() override { g_log.push_back("status"); }
-  void RedrawMap() override { g_log.push_back("redraw"); }
-  void CloseMainWindow() override { g_log.push_back("close window"); }
-  void ShowNotice(const std::string& caption, const std::string& text) override {
-    g_log.push_back("notice " + plat::DecodeCP932(caption) + "|" + plat::DecodeCP932(text));
-  }
-  std::string AskScenarioFile() override {
-    g_log.push_back("ask file");
-    return chosenFile;
-  }
-  void ShowGameDisplay() override { g_log.push_back("display"); }
-  void CloseBattleWindow() override { g_log.push_back("close battle"); }
-  void SetUnitWindowButtons(UnitButtons set) override {
-    g_log.push_back(set == UnitButtons::Replenishment ? "buttons replenishment" : "buttons other");
-  }
-  std::string chosenFile;
-};
-
-class TMusic : public plat::TMediaPlayer {
-public:
-  bool Open() override {
-    mode = present ? plat::TMediaMode::Stopped : plat::TMediaMode::Closed;
-    return present;
-  }
-  bool Play() override {
-    g_log.push_back("music " + FileName.filename().string());
-    mode = plat::TMediaMode::Playing;
-    return true;
-  }
-  void Stop() override { mode = plat::TMediaMode::Stopped; }
-  void Close() override { mode = plat::TMediaMode::Closed; }
-  plat::TMediaMode Mode() override { return mode; }
-  bool present = true;
-  plat::TMediaMode mode = plat::TMediaMode::Closed;
-};
 
 std::string T(int turn) { return " t" + std::to_string(turn); }
 
@@ -142,8 +104,8 @@ protected:
     g_log.clear();
   }
 
-  TLoggingUi ui_;
-  TMusic music_;
+  testsupport::TScriptedUi ui_{g_log};
+  testsupport::TFakePlayer music_{g_log};
   testsupport::TempCurrentDir temp_;
   const fs::path dir_ = temp_.Path();
 };
@@ -178,7 +140,7 @@ TEST_F(GameCommandsTest, NewGameWithTheHumanOnSide1StartsTurn1WithTheHumanPhases
   MovingUnit = 4;
   RedrawOnScroll = 0;
   NewGameCommand();
-  EXPECT_EQ(g_log, (Log{"ask file", "list" /* the unpack */, "display", "redraw", "music orvessa.mid",
+  EXPECT_EQ(g_log, (Log{"ask file", "list" /* the unpack */, "display", "redraw", "open orvessa.mid", "play",
                         "reinforcements 1" + T(7), "reinforcements 0" + T(7), "reinforcements 1" + T(1), "list",
                         "redraw", "close battle", "redraw", "status", "buttons replenishment", "redraw",
                         "action points 1"}));
@@ -205,7 +167,7 @@ TEST_F(GameCommandsTest, ALoadWithTheHumanOnSide0RunsTheComputerTurnFirst) {
   RedrawOnScroll = 0;
   LoadSlotCommand(3);
   EXPECT_EQ(g_log,
-            (Log{"list", "display", "redraw", "music orvessa.mid", "reinforcements 0" + T(1),
+            (Log{"list", "display", "redraw", "open orvessa.mid", "play", "reinforcements 0" + T(1),
                  "reinforcements 1" + T(1), "list", "redraw", "declared battles", "attrition 0",
                  "reinforcements 1" + T(2), "replacements ai" + T(2), "status", "action points 1",
                  "computer phase" + T(2) + " phase 15 side 1", "redraw", "reinforcements 0" + T(2), "list",
@@ -251,9 +213,10 @@ TEST_F(GameCommandsTest, OnlyAFileOfAtLeastTheRecordSizeLoads) {
     LoadSlotCommand(4);
     EXPECT_EQ(VictoryPoints == 77, c.loads);
     EXPECT_EQ(Phase, c.loads ? phReorganization : phScenarioSelect);
-    if (!c.loads)
+    if (!c.loads) {
       EXPECT_EQ(g_log, (Log{refused + "ファイルが短すぎます（" + std::to_string(c.size) + "バイト、必要なのは144576バイト）",
                             "redraw"}));
+    }
   }
 }
 
@@ -426,10 +389,11 @@ TEST_F(GameCommandsTest, FileCommandsDoNothingWhileACommandIsRunning) {
 }
 
 TEST_F(GameCommandsTest, WithoutItsMusicTheGameGoesNoFurther) {
-  music_.present = false;
+  music_.openSucceeds = false;
+  music_.failure = SJ("開けません");
   Write("save1.dat", *Scenario(0, 1));
   LoadSlotCommand(1);
-  EXPECT_EQ(g_log, (Log{"list", "display", "redraw",
+  EXPECT_EQ(g_log, (Log{"list", "display", "redraw", "open orvessa.mid", "close",
                         "notice エラー|\\Midi\\orvessa.midがありません。\rMidi\\orvessa.mid：開けません",
                         "close window"}));
 }

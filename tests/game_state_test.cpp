@@ -9,6 +9,8 @@
 #include "support/GameState.h"
 #include "game/rules/Header.h"
 #include "game/rules/Startup.h"
+#include "model/HexGeometry.h"
+#include "platform/core/Text.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -103,26 +105,77 @@ TEST(StartupStateTest, InitialValues) {
     }
 }
 
-TEST(BuiltInTablesTest, Values) {
+// The built-in tables as the game's design gives them.
+struct TTerrainRow {
+  const char* name;
+  int defenceBonus;
+};
+const TTerrainRow kTerrainTable[14] = {
+    {"道路", 0},  {"平地", 0},   {"荒地", 10},  {"山地", 50},   {"砂漠", 20},     {"浅瀬", 0},      {"川", 80},
+    {"海", 0},    {"都市", 40},  {"都市", 40},  {"大都市", 50}, {"大都市", 50},   {"港湾都市", 60}, {"港湾都市", 60},
+};
+
+struct TUnitTypeRow {
+  const char* name;
+  int costs[15];  // entering terrain 0..14
+};
+const TUnitTypeRow kUnitTypeTable[10] = {
+    {"歩兵", {1, 1, 2, 20, 3, 20, 2, 20, 1, 1, 1, 1, 1, 1, 20}},
+    {"砲兵", {1, 1, 2, 2, 4, 20, 2, 20, 1, 1, 1, 1, 1, 1, 20}},
+    {"戦車", {1, 1, 4, 4, 4, 20, 6, 20, 1, 1, 1, 1, 1, 1, 20}},
+    {"キャタピラ２", {1, 1, 3, 4, 4, 20, 6, 20, 1, 1, 1, 1, 1, 1, 20}},
+    {"タイヤ１", {1, 1, 4, 4, 4, 20, 6, 20, 1, 1, 1, 1, 1, 1, 20}},
+    {"タイヤ2", {1, 1, 3, 4, 5, 20, 6, 20, 1, 1, 1, 1, 1, 1, 20}},
+    {"兵員", {1, 1, 2, 2, 2, 20, 2, 20, 1, 1, 1, 1, 1, 1, 20}},
+    {"索敵用", {1, 1, 2, 4, 1, 20, 4, 20, 1, 1, 1, 1, 1, 1, 20}},
+    {"補給用", {1, 1, 1, 100, 1, 100, 1, 100, 1, 1, 1, 1, 1, 1, 100}},
+    {"補給用", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+};
+
+// Replacement points of each side by turn 1..30.
+const int kReplacementTable[3][30] = {
+    {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+    {10, 20, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+    {},
+};
+
+TEST(BuiltInTablesTest, EveryEntryIsTheDesignsAndTheRestStaysEmpty) {
+  testsupport::ResetGameState();
   FillBuiltInTables();
-  for (int s = 0; s < 3; ++s)
-    for (int t = 0; t < 30; ++t) {
-      int expected = s == 2 ? 0 : (s == 1 && t == 1 ? 20 : 10);
-      EXPECT_EQ(ReplacementTable[s][t], expected) << s << "," << t;
-    }
-  EXPECT_EQ(TerrainTable[3].Name.Str(), SJ("山地"));
-  EXPECT_EQ(TerrainTable[6].DefenceBonus, 80);
-  EXPECT_EQ(TerrainTable[13].Name.Str(), SJ("港湾都市"));
-  EXPECT_EQ(TerrainTable[13].DefenceBonus, 60);
-  EXPECT_TRUE(TerrainTable[14].Name.IsEmpty());
-  EXPECT_EQ(UnitTypeTable[3].Name.Str(), SJ("キャタピラ２"));
-  EXPECT_EQ(UnitTypeTable[5].Name.Str(), SJ("タイヤ2"));
-  EXPECT_EQ(UnitTypeTable[2].TerrainCosts[6], 6);
-  EXPECT_EQ(UnitTypeTable[8].TerrainCosts[3], 100);
-  EXPECT_EQ(UnitTypeTable[8].TerrainCosts[14], 100);
-  EXPECT_EQ(UnitTypeTable[9].TerrainCosts[0], 100);
-  EXPECT_EQ(UnitTypeTable[0].TerrainCosts[15], 0);
-  EXPECT_TRUE(UnitTypeTable[10].Name.IsEmpty());
+  for (int t = 0; t < 21; ++t) {
+    const TTerrainRow want = t < 14 ? kTerrainTable[t] : TTerrainRow{"", 0};
+    EXPECT_EQ(TerrainTable[t].Name.Str(), plat::EncodeCP932(want.name)) << "terrain " << t;
+    EXPECT_EQ(TerrainTable[t].DefenceBonus, want.defenceBonus) << "terrain " << t;
+  }
+  for (int row = 0; row < 12; ++row) {
+    EXPECT_EQ(UnitTypeTable[row].Name.Str(), row < 10 ? plat::EncodeCP932(kUnitTypeTable[row].name) : "") << row;
+    for (int t = 0; t < 21; ++t)
+      EXPECT_EQ(UnitTypeTable[row].TerrainCosts[t], row < 10 && t < 15 ? kUnitTypeTable[row].costs[t] : 0)
+          << "row " << row << " terrain " << t;
+  }
+  for (int side = 0; side < 3; ++side)
+    for (int turn = 1; turn <= 30; ++turn)
+      EXPECT_EQ(ReplacementTable[side][turn - 1], kReplacementTable[side][turn - 1]) << side << " turn " << turn;
+}
+
+// The combat results table of data/CRT.txt: step losses by die (rows) and strength bracket.
+const int kCombatResults[6][14] = {
+    {0, 0, 0, 0, 1, 1, 1, 2, 2, 3, 3, 4, 4, 5},
+    {0, 0, 0, 1, 1, 1, 2, 2, 3, 4, 5, 6, 7, 8},
+    {0, 0, 1, 1, 1, 2, 2, 3, 4, 5, 6, 7, 8, 10},
+    {0, 0, 1, 1, 2, 2, 3, 4, 5, 6, 7, 9, 10, 12},
+    {0, 1, 1, 2, 2, 3, 4, 5, 6, 8, 9, 11, 12, 14},
+    {1, 1, 2, 2, 3, 4, 5, 6, 8, 10, 12, 13, 15, 17},
+};
+
+TEST_F(InTempDir, TheCombatResultsTableOfTheDataFolderLoadsWhole) {
+  fs::copy_file(fs::path(CORVANE_SOURCE_DIR) / "data" / "CRT.txt", temp_.Path() / "CRT.txt");
+  ASSERT_TRUE(LoadCRT("CRT.txt"));
+  for (int column = 0; column < 41; ++column)
+    for (int die = 0; die < 41; ++die)
+      EXPECT_EQ(CombatResultsTable[column][die],
+                column < 14 && die >= 1 && die <= 6 ? kCombatResults[die - 1][column] : 0)
+          << "bracket " << column << " die " << die;
 }
 
 TEST(GetFieldTest, Fields) {
@@ -175,7 +228,9 @@ TEST_F(InTempDir, LoadCRTLineEndingsAndExtraFields) {
     ASSERT_TRUE(LoadCRT("CRT.txt"));
     EXPECT_EQ(CombatResultsTable[0][1], 1);
     EXPECT_EQ(CombatResultsTable[13][1], 14);
-    if (c.lines == 2) EXPECT_EQ(CombatResultsTable[13][2], 34);
+    if (c.lines == 2) {
+      EXPECT_EQ(CombatResultsTable[13][2], 34);
+    }
     EXPECT_EQ(CombatResultsTable[0][c.lines + 1], 0);
   }
 }
@@ -224,31 +279,44 @@ TEST_F(InTempDir, LoadCRTIgnoresLinesPastTheFortieth) {
   EXPECT_EQ(CombatResultsTable[13][40], 52);
 }
 
-TEST(HexMaskTest, BuiltFromTheHexShapePicture) {
-  plat::TBitmap shape(60, 60, plat::clWhite);
-  for (int y = 0; y < 60; ++y) {
-    int r = y < 15 ? y : (y < 45 ? -1 : 59 - y);
-    int from = r < 0 ? 0 : 29 - 2 * r, to = r < 0 ? 59 : 30 + 2 * r;
-    for (int x = from; x <= to; ++x) shape.SetPixel(x, y, plat::clBlack);
-  }
-  BuildHexMask(shape);
-  int inside = 0;
-  for (int x = 0; x < 61; ++x)
-    for (int y = 0; y < 61; ++y) inside += HexMask[x][y];
-  EXPECT_EQ(inside, 2700);
-  EXPECT_EQ(HexMask[0][15], 1);
-  EXPECT_EQ(HexMask[59][44], 1);
-  EXPECT_EQ(HexMask[0][14], 0);
-  EXPECT_EQ(HexMask[28][0], 0);
-  EXPECT_EQ(HexMask[31][59], 0);
-  EXPECT_EQ(HexMask[29][0], 1);
-  EXPECT_EQ(HexMask[30][59], 1);
+// The hex shape as the window's design gives it, row by row: black from column First to Last.
+struct TShapeRows {
+  int FromRow, ToRow, First, Last;
+};
+constexpr TShapeRows kHexShapeRows[] = {
+    {0, 0, 29, 30}, {1, 1, 27, 32}, {2, 2, 25, 34}, {3, 3, 23, 36}, {4, 4, 21, 38},
+    {5, 5, 19, 40}, {6, 6, 17, 42}, {7, 7, 15, 44}, {8, 8, 13, 46}, {9, 9, 11, 48},
+    {10, 10, 9, 50}, {11, 11, 7, 52}, {12, 12, 5, 54}, {13, 13, 3, 56}, {14, 14, 1, 58},
+    {15, 44, 0, 59}, {45, 45, 1, 58}, {46, 46, 3, 56}, {47, 47, 5, 54}, {48, 48, 7, 52},
+    {49, 49, 9, 50}, {50, 50, 11, 48}, {51, 51, 13, 46}, {52, 52, 15, 44}, {53, 53, 17, 42},
+    {54, 54, 19, 40}, {55, 55, 21, 38}, {56, 56, 23, 36}, {57, 57, 25, 34}, {58, 58, 27, 32},
+    {59, 59, 29, 30},
+};
+
+bool InHexShape(int x, int y) {
+  for (const TShapeRows& r : kHexShapeRows)
+    if (y >= r.FromRow && y <= r.ToRow) return x >= r.First && x <= r.Last;
+  return false;
+}
+
+TEST(HexMaskTest, ThePictureTheMaskAndTheShapeTestAreTheRowTable) {
+  plat::TBitmap shape;
+  ASSERT_TRUE(shape.LoadFromFile(fs::path(CORVANE_SOURCE_DIR) / "game" / "resources" / "hexmask.bmp"));
+  ASSERT_EQ(shape.Width(), 60);
+  ASSERT_EQ(shape.Height(), 60);
   for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 60; ++x) {
-      EXPECT_EQ(HexMask[x][y], HexMask[x][59 - y]);
-      EXPECT_EQ(HexMask[x][y], HexMask[59 - x][y]);
-    }
-  for (int k = 0; k < 61; ++k) EXPECT_EQ(HexMask[60][k] + HexMask[k][60], 0);
+    for (int x = 0; x < 60; ++x)
+      ASSERT_EQ(shape.Pixel(x, y), InHexShape(x, y) ? plat::clBlack : plat::clWhite) << x << "," << y;
+
+  testsupport::ResetGameState();
+  for (int x = 0; x < 60; ++x)
+    for (int y = 0; y < 60; ++y) HexMask[x][y] = 7;  // what an earlier mask left
+  BuildHexMask(shape);
+  for (int x = 0; x < 61; ++x)
+    for (int y = 0; y < 61; ++y) ASSERT_EQ(HexMask[x][y], InHexShape(x, y) ? 1 : 0) << x << "," << y;
+
+  for (int y = -3; y < 63; ++y)
+    for (int x = -3; x < 63; ++x) ASSERT_EQ(IsHexMaskPixel(x, y), InHexShape(x, y)) << x << "," << y;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include "platform/core/MediaPlayer.h"
 #include "platform/core/Text.h"
 #include "support/QtTestSupport.h"
+#include "support/ScriptedUi.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -32,26 +35,6 @@ Names Captions(const QList<QAction*>& actions) {
   for (QAction* a : actions) names.push_back(a->text().toStdString());
   return names;
 }
-
-class TRecordingPlayer : public plat::TMediaPlayer {
-public:
-  bool Open() override {
-    opened.push_back(FileName.filename().string());
-    mode = plat::TMediaMode::Stopped;
-    return true;
-  }
-  bool Play() override {
-    ++plays;
-    mode = plat::TMediaMode::Playing;
-    return true;
-  }
-  void Stop() override { mode = plat::TMediaMode::Stopped; }
-  void Close() override { mode = plat::TMediaMode::Closed; }
-  plat::TMediaMode Mode() override { return mode; }
-  Names opened;
-  int plays = 0;
-  plat::TMediaMode mode = plat::TMediaMode::Closed;
-};
 
 class MainMenuTest : public ::testing::Test {
 protected:
@@ -97,7 +80,7 @@ protected:
   const fs::path dir_ = temp_.Path();
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TForm2> box_;
-  TRecordingPlayer music_;
+  testsupport::TFakePlayer music_;
 };
 
 TEST_F(MainMenuTest, TheMenusHoldEveryCommandInOrder) {
@@ -131,7 +114,7 @@ TEST_F(MainMenuTest, NewGameFromTheFileDialogShowsTheMapAndPlaysTheMusic) {
   EXPECT_TRUE(asked);
   EXPECT_EQ(Phase, phScenarioSelect);
   EXPECT_TRUE(f.Image3->isVisible());
-  EXPECT_TRUE(music_.opened.empty());
+  EXPECT_TRUE(music_.log.empty());
 
   const fs::path file = WriteScenario("first.dat", 4);
   f.OpenDialog1 = [&] { return std::optional<fs::path>(file); };
@@ -141,12 +124,12 @@ TEST_F(MainMenuTest, NewGameFromTheFileDialogShowsTheMapAndPlaysTheMusic) {
   EXPECT_FALSE(f.Image3->isVisible());
   EXPECT_TRUE(f.PaintBox1->isVisible());
   EXPECT_TRUE(f.ScrollBar1->isVisible());
-  EXPECT_EQ(music_.opened, Names{"orvessa.mid"});
+  EXPECT_EQ(music_.log, (Names{"open orvessa.mid", "play"}));
 
   // The tune ends; the timer plays it again.
   music_.mode = plat::TMediaMode::Stopped;
   f.Timer2Timer();
-  EXPECT_EQ(music_.plays, 2);
+  EXPECT_EQ(music_.log, (Names{"open orvessa.mid", "play", "play"}));
 }
 
 TEST_F(MainMenuTest, TheSampleScenarioStartsAGame) {
@@ -160,7 +143,7 @@ TEST_F(MainMenuTest, TheSampleScenarioStartsAGame) {
   EXPECT_EQ(ActiveSide, PlayerSide);
   EXPECT_FALSE(form_->Image3->isVisible());
   EXPECT_FALSE(SideNames[0].empty());
-  EXPECT_EQ(music_.opened, Names{"orvessa.mid"});
+  EXPECT_EQ(music_.log, (Names{"open orvessa.mid", "play"}));
 }
 
 TEST_F(MainMenuTest, SaveSlotsAndLoadSlotsGoThroughTheMenu) {
@@ -188,13 +171,57 @@ TEST_F(MainMenuTest, SaveSlotsAndLoadSlotsGoThroughTheMenu) {
   EXPECT_FALSE(fs::exists(dir_ / "Save1.dat"));
 }
 
-TEST_F(MainMenuTest, TheVersionWindowOpensWithoutWaitingAndCancelDoesNothing) {
+TEST_F(MainMenuTest, TheVersionWindowOpensWithoutWaiting) {
   TForm6 version;
-  form_->Help1->trigger();
+  form_->Help1->trigger();  // returns at once
   EXPECT_TRUE(version.isVisible());
-  const int phase = Phase;
-  form_->N5->trigger();
-  EXPECT_EQ(Phase, phase);
+  EXPECT_FALSE(version.isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainMenuTest, CancelInThePopupMenuClosesItAndChangesNothingInAnyPhase) {
+  TForm1& f = *form_;
+  f.show();
+  const fs::path file = WriteScenario("first.dat", 4);
+  f.OpenDialog1 = [&] { return std::optional<fs::path>(file); };
+  f.K5->trigger();
+  ASSERT_EQ(Phase, phReorganization);
+  // The game state, the status line and the view, as bytes.
+  auto state = [&f] {
+    std::string bytes(reinterpret_cast<const char*>(Units), sizeof Units);
+    bytes.append(reinterpret_cast<const char*>(Cities), sizeof Cities);
+    bytes.append(reinterpret_cast<const char*>(HexMap), sizeof HexMap);
+    for (std::int32_t v : {Phase, Turn, ActiveSide, SelectedUnit, MovingUnit, VictoryPoints, ReplacementPoints[0],
+                           ReplacementPoints[1], ScrollX, ScrollY})
+      bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+    bytes += f.Panel1->Caption();
+    const plat::TBitmap& view = f.PaintBox1->Canvas();
+    bytes.append(reinterpret_cast<const char*>(view.Bits()), sizeof(plat::TColor) * view.Width() * view.Height());
+    return bytes;
+  };
+  // A window that waits for an answer is noted and closed.
+  bool dialog = false;
+  QTimer watchdog;
+  QObject::connect(&watchdog, &QTimer::timeout, [&dialog] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      dialog = true;
+      box->hide();
+    }
+  });
+  watchdog.start(5);
+  for (int phase : {phReorganization, phMoveUnitSelect, phCorpsSelected, phFormation, phMoveConfirm}) {
+    Phase = phase;
+    const std::string before = state();
+    f.PopupMenu1->popup(f.mapToGlobal(QPoint(100, 100)));
+    ASSERT_TRUE(f.PopupMenu1->isVisible());
+    f.PopupMenu1->setActiveAction(f.N5);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.PopupMenu1, &enter);
+    EXPECT_FALSE(f.PopupMenu1->isVisible()) << phase;
+    EXPECT_TRUE(state() == before) << phase;
+    EXPECT_FALSE(dialog) << phase;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "Save1.dat"));
 }
 
 TEST_F(MainMenuTest, WithoutItsMusicFileTheGameEnds) {

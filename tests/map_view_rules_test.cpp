@@ -165,6 +165,19 @@ TEST_F(MapStateTest, RepeatedRedrawsLeaveThePictureAFreshRedrawMakes) {
   EXPECT_TRUE(MapBitmap == repeated);
 }
 
+TEST_F(MapStateTest, AReplacedPictureIsFilledWholeWhateverItsVersion) {
+  ComposeMapPicture();
+  const std::uint64_t composed = MapBitmap.Version();
+  // A picture of the same size copied over it keeps the old memory, and its changes bring its
+  // version to the value that the last redraw saw.
+  const TBitmap other(2000, 2000, RGB(7, 7, 7));
+  MapBitmap = other;
+  while (MapBitmap.Version() < composed) MapBitmap.Changed();
+  ComposeMapPicture();
+  EXPECT_EQ(MapBitmap.Pixel(1999, 1999), plat::clBlack);
+  EXPECT_EQ(MapBitmap.Pixel(1000, 1500), plat::clBlack);
+}
+
 TEST_F(MapStateTest, MinimapMarksCityRecordsAndUnits) {
   HexMap[3][3].Terrain = 8;  // a side-0 chip whose record says side 1
   Cities[1].X = 3;
@@ -221,8 +234,12 @@ TEST_F(StatusLineTest, TurnPhaseSidePointsAndHexInOneLine) {
       {2, 1, 0, {29, 29}, "1ターン Mord方フェイズ 補充ポイント 15  Tarn軍勝利得点 -2 X:29  Y:29      "},
       {4, 1, 0, {0, 30}, "1ターン Mord方移動フェイズ Tarn軍勝利得点 -2 X:00  Y:30      "},
       {7, 1, 0, {9, 10}, "1ターン Mord方軍団選択中 Tarn軍勝利得点 -2 X:09  Y:10      "},
+      // The computer's reorganization lies outside 15..18: the human side's name.
+      {14, 2, 0, {1, 1}, "2ターン Mord方再編成フェイズ Tarn軍勝利得点 -2 X:01  Y:01      "},
       {15, 2, 0, {1, 1}, "2ターン Tarn方移動フェイズ Tarn軍勝利得点 -2 X:01  Y:01      "},
       {18, 2, 0, {1, 1}, "2ターン Tarn方強行軍移動フェイズ Tarn軍勝利得点 -2 X:01  Y:01      "},
+      // A name without a faction word loses its first three characters all the same.
+      {19, 2, 0, {1, 1}, "2ターン Mord方ーラン Tarn軍勝利得点 -2 X:01  Y:01      "},
       {24, 2, 0, {1, 1}, "2ターン Mord方移動決定 Tarn軍勝利得点 -2 X:01  Y:01      "},
       {27, 2, 0, {1, 1}, "2ターン Mord方編成フェイズ Tarn軍勝利得点 -2 X:01  Y:01      "},
       {30, 2, 0, {1, 1}, "2ターン Mord方 Tarn軍勝利得点 -2 X:01  Y:01      "},

@@ -327,6 +327,24 @@ TEST_F(MapViewTest, ADoubleClickOnTheViewGivesOneClick) {
   EXPECT_EQ(clicks, 1) << "the right button gives no click";
 }
 
+TEST_F(MapViewTest, TheRedrawAroundAHexCopiesItsSquareToTheViewWithoutTheOddRowShift) {
+  StartSample();
+  RedrawOnScroll = 0;
+  form_->ScrollBar1->SetPosition(120);
+  form_->ScrollBar2->SetPosition(88);
+  plat::TBitmap& canvas = form_->PaintBox1->Canvas();
+  const TColor mark = plat::RGB(1, 2, 3);
+  canvas.FillRect(plat::Rect(0, 0, canvas.Width(), canvas.Height()), mark);
+  // Hex (6, 7), an odd row: the square (6 * 60 - 180, 7 * 44 - 180) to (540, 488) of the map, at
+  // (60, 40) to (420, 400) on the view.
+  form_->RedrawAroundHex(6, 7);
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const bool inside = x >= 60 && x < 420 && y >= 40 && y < 400;
+      ASSERT_EQ(canvas.Pixel(x, y), inside ? MapBitmap.Pixel(x + 120, y + 88) : mark) << x << "," << y;
+    }
+}
+
 TEST_F(MapViewTest, ScrollBarsMoveTheViewAndRedrawOnlyWhileRedrawOnScrollIsSet) {
   StartSample();
   plat::TBitmap& canvas = form_->PaintBox1->Canvas();
@@ -386,6 +404,23 @@ TEST_F(MapViewTest, MinimapClickMovesFrameViewAndBarsWithinTheBarsRange) {
   int col, row;
   ScreenToHex(30, 30, col, row);
   EXPECT_EQ(col, 1400 / 60);
+
+  // A click near the corner puts the frame at its clamp, (0, 0), and draws it there.
+  SendMouse(form_->Image2, QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+  EXPECT_EQ(MinimapFrame.X, 0);
+  EXPECT_EQ(MinimapFrame.Y, 0);
+  EXPECT_EQ(ScrollX, 0);
+  EXPECT_EQ(ScrollY, 0);
+  const plat::TBitmap& overview = form_->Image2->Picture();
+  for (auto [x, y] : {std::pair{0, 0}, {40, 0}, {80, 0}, {80, 44}, {80, 88}, {40, 88}, {0, 88}, {0, 44}})
+    EXPECT_EQ(overview.Pixel(x, y), plat::clWhite) << "frame at " << x << "," << y;
+  for (auto [x, y] : {std::pair{40, 1}, {79, 44}, {40, 87}, {1, 44}})
+    EXPECT_NE(overview.Pixel(x, y), plat::clWhite) << "inside the frame at " << x << "," << y;
+  SendMouse(form_->Image2, QEvent::MouseButtonPress, 20, 200, Qt::LeftButton);
+  EXPECT_EQ(MinimapFrame.X, 0);
+  EXPECT_EQ(MinimapFrame.Y, 168);
+  EXPECT_EQ(overview.Pixel(0, 168), plat::clWhite);
+  EXPECT_EQ(overview.Pixel(80, 168), plat::clWhite);
 }
 
 TEST_F(MapViewTest, CommanderListShowsTheCorpsAndAClickMovesTheViewToIt) {

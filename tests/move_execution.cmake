@@ -1,2 +1,2 @@
-corvane_test(move_execution_test move_execution_test.cpp LIBS game_state_reset kelvarn_rules)
+corvane_test(move_execution_test move_execution_test.cpp LIBS game_test_support)
 corvane_test(move_animation_test move_animation_test.cpp LIBS game_state_reset kelvarn_windows test_support qt_test_support)

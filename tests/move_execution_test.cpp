@@ -5,41 +5,13 @@
 #include <vector>
 
 #include "support/GameState.h"
+#include "support/ScriptedUi.h"
 #include "game/rules/Header.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/MoveExecution.h"
 #include "game/rules/Startup.h"
 
 namespace {
-
-// Records what the move asks of the window; the animation ticks run through AnimationStep.
-class ScriptedUi : public TGameUi {
-public:
-  std::vector<std::string> log;
-  int closeAfterTicks = -1;  // sets Closing before this tick
-  int ticks = 0;
-  void RedrawMap() override { log.push_back("map"); }
-  void RedrawAroundHex(int x, int y) override {
-    log.push_back("around " + std::to_string(x) + "," + std::to_string(y));
-  }
-  // As the window's bars do: a position that changes is stored back into the scroll offset.
-  int barX = 0, barY = 0;
-  void SetScrollBarPositions(int h, int v) override {
-    log.push_back("bars " + std::to_string(h) + "," + std::to_string(v) +
-                  (RedrawOnScroll ? " redraw" : " quiet"));
-    if (h != barX) ScrollX = barX = h;
-    if (v != barY) ScrollY = barY = v;
-  }
-  void RunMoveAnimation(const std::function<bool()>& step) override {
-    log.push_back("animate");
-    for (;;) {
-      if (ticks == closeAfterTicks) Closing = 1;
-      ++ticks;
-      if (!step()) break;
-    }
-  }
-  void CloseMainWindow() override { log.push_back("close"); }
-};
 
 class MoveExecutionTest : public ::testing::Test {
 protected:
@@ -61,7 +33,7 @@ protected:
     u.Path.Assign(path);
     return u;
   }
-  ScriptedUi ui;
+  testsupport::TScriptedUi ui;
 };
 
 TEST_F(MoveExecutionTest, PlaysEachDigitAsOneTickAndGathersSubordinates) {
@@ -78,11 +50,11 @@ TEST_F(MoveExecutionTest, PlaysEachDigitAsOneTickAndGathersSubordinates) {
   EXPECT_EQ(u.Y, 10);
   EXPECT_EQ(u.Facing, 6);
   EXPECT_EQ(u.Fortified, 0);
-  EXPECT_EQ(ui.ticks, 4);
+  EXPECT_EQ(ui.tick.ticks, 4);
   EXPECT_EQ(Units[2].X, 12);
   EXPECT_EQ(Units[3].Y, 10);
   EXPECT_EQ(Units[2].Fortified, 1) << "subordinates keep their fortification";
-  const std::vector<std::string> expected = {"bars 300,220 quiet", "map", "animate", "around 11,10",
+  const std::vector<std::string> expected = {"bars 300,220 quiet", "redraw", "animate", "around 11,10",
                                              "around 12,10", "around 12,11", "around 12,10"};
   EXPECT_EQ(ui.log, expected);
   EXPECT_EQ(RedrawOnScroll, 1);
@@ -122,7 +94,7 @@ TEST_F(MoveExecutionTest, PathZeroLeavesEverythingAsItWas) {
   ExecuteMove(u, 1, 8, 8);
   EXPECT_EQ(u.Fortified, 1);
   EXPECT_EQ(Units[2].X, 3);
-  EXPECT_EQ(ui.ticks, 0);
+  EXPECT_EQ(ui.tick.ticks, 0);
 }
 
 TEST_F(MoveExecutionTest, EmptyPathStillEndsFortificationAndGathers) {
@@ -132,7 +104,7 @@ TEST_F(MoveExecutionTest, EmptyPathStillEndsFortificationAndGathers) {
   u.Subordinates[0] = 2;
   Place(2, 0, 3, 3, "");
   ExecuteMove(u, 1, 8, 8);
-  EXPECT_EQ(ui.ticks, 0) << "no animation for an empty path";
+  EXPECT_EQ(ui.tick.ticks, 0) << "no animation for an empty path";
   EXPECT_EQ(u.Fortified, 0);
   EXPECT_EQ(Units[2].X, 8);
 }
@@ -155,10 +127,10 @@ TEST_F(MoveExecutionTest, ComputerUnitEndingWestTurnsTwice) {
 
 TEST_F(MoveExecutionTest, ClosingStopsAtTheNextTick) {
   TUnitRecord& u = Place(1, 0, 10, 10, "2222");
-  ui.closeAfterTicks = 2;
+  ui.tick.closeAfterTicks = 2;
   ExecuteMove(u, 1, 0, 0);
   EXPECT_EQ(u.X, 12) << "the unit stays where it had reached";
-  EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "close"), 2) << "tick and move both close the window";
+  EXPECT_EQ(ui.Count("close window"), 2) << "tick and move both close the window";
 }
 
 TEST_F(MoveExecutionTest, StepOffTheMapEndsTheAnimation) {

@@ -2,6 +2,7 @@
 // literal recursion on random ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -175,26 +176,47 @@ TEST_F(MoveRulesTest, HasRoadLooksAtAllSixFlags) {
 }
 
 TEST_F(MoveRulesTest, OpenGroundConeHoldsPointsLeftAndAWalkablePath) {
+  // Five points from (10, 10): the points left on every hex of columns 3..17 and rows 4..16 (odd
+  // rows drawn half a hex to the right, '.' not reached); every other hex is not reached either.
+  const char* const cone[] = {
+      ". . . . . . . . . . . . . . .",   // row 4
+      " . . . . 0 0 0 0 0 0 . . . . .",  // row 5
+      ". . . . 0 1 1 1 1 1 0 . . . .",
+      " . . . 0 1 2 2 2 2 1 0 . . . .",
+      ". . . 0 1 2 3 3 3 2 1 0 . . .",
+      " . . 0 1 2 3 4 4 3 2 1 0 . . .",
+      ". . 0 1 2 3 4 5 4 3 2 1 0 . .",   // row 10: the start hex
+      " . . 0 1 2 3 4 4 3 2 1 0 . . .",
+      ". . . 0 1 2 3 3 3 2 1 0 . . .",
+      " . . . 0 1 2 2 2 2 1 0 . . . .",
+      ". . . . 0 1 1 1 1 1 0 . . . .",
+      " . . . . 0 0 0 0 0 0 . . . . .",
+      ". . . . . . . . . . . . . . .",   // row 16
+  };
+  int expected[30][30];
+  for (auto& column : expected)
+    for (int& v : column) v = -1;
+  for (int row = 4; row <= 16; ++row) {
+    std::istringstream cells(cone[row - 4]);
+    std::string cell;
+    for (int x = 3; cells >> cell; ++x) expected[x][row] = cell == "." ? -1 : std::stoi(cell);
+  }
+
   MoveRangeOwn(10, 10, 5, 0, 0);
   for (int x = 0; x < 30; ++x)
     for (int y = 0; y < 30; ++y) {
-      const int dist = HexDistance({10, 10}, {x, y});
-      if (dist == 0) {
-        EXPECT_EQ(ReachGrid[x][y], 5);
+      ASSERT_EQ(ReachGrid[x][y], expected[x][y]) << x << "," << y;
+      ASSERT_EQ(NotReachable[x][y], expected[x][y] == -1 ? 1 : 0) << x << "," << y;
+      if (x == 10 && y == 10) {
         EXPECT_EQ(PathGrid[x][y], "0");
-        EXPECT_EQ(NotReachable[x][y], 0);
-      } else if (dist <= 5) {
-        EXPECT_EQ(ReachGrid[x][y], 5 - dist) << x << "," << y;
-        EXPECT_EQ(NotReachable[x][y], 0);
-        ASSERT_EQ(PathGrid[x][y].size(), static_cast<std::size_t>(dist));
+      } else if (expected[x][y] == -1) {
+        EXPECT_EQ(PathGrid[x][y], "") << x << "," << y;
+      } else {
+        ASSERT_EQ(PathGrid[x][y].size(), static_cast<std::size_t>(5 - expected[x][y])) << x << "," << y;
         int ex, ey;
         Walk(10, 10, PathGrid[x][y], ex, ey);
         EXPECT_EQ(ex, x);
         EXPECT_EQ(ey, y);
-      } else {
-        EXPECT_EQ(ReachGrid[x][y], -1);
-        EXPECT_EQ(NotReachable[x][y], 1);
-        EXPECT_EQ(PathGrid[x][y], "");
       }
     }
 }
@@ -671,6 +693,68 @@ TEST(MoveRulesRandomTest, FloodsMatchTheLiteralRecursion) {
     }
   }
   EXPECT_GT(calls, 1000000);  // the maps exercise the recursion, not only its first tests
+}
+
+// Sparse maps: open ground broken up by fords, sea, mountains and terrain 14, with few units and
+// cities. With 30 to 60 points the floods run deep and their long paths meet, while the literal
+// recursion stays quick.
+void BuildSparseMap(RandomMap& map) {
+  map.Build();
+  for (int x = 0; x < 30; ++x)
+    for (int y = 0; y < 30; ++y) {
+      THexCell& hex = HexMap[x][y];
+      if (!map.Chance(0.35)) {
+        static const int barred[] = {5, 5, 7, 3, 14};
+        hex.Terrain = barred[map.Int(0, 4)];
+      } else if (hex.Terrain == 3 || hex.Terrain == 5 || hex.Terrain == 7 || hex.Terrain == 14) {
+        hex.Terrain = 1;
+      }
+    }
+  for (int n = 1; n <= MaxUnitSlot; ++n)
+    if (map.Chance(0.9)) Units[n].OnMap = 0;
+  NextCityIndex = std::min(NextCityIndex, map.Int(1, 4));
+}
+
+TEST(MoveRulesRandomTest, SparseMapsWithManyPointsMatchTheLiteralRecursion) {
+  int deep = 0;  // floods that left a path of 20 steps or more
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    RandomMap map(5000 + seed);
+    BuildSparseMap(map);
+    int x, y;
+    map.Start(x, y);
+    const int mp = map.Int(30, 60);
+    const int kind = map.Int(0, 4);
+    if (map.Chance(0.2)) map.ScratchGrids();
+    else ResetMoveGrids();
+    std::string diff;
+    switch (kind) {
+      case 0:
+        diff = Compare([&] { MoveRangeOwn(x, y, mp, 0, 0); }, [&] { moveref::MoveRangeOwn(x, y, mp, 0, 0); });
+        break;
+      case 1:
+        diff = Compare([&] { MoveRangeOther(x, y, mp, 0, 0); }, [&] { moveref::MoveRangeOther(x, y, mp, 0, 0); });
+        break;
+      case 2:
+        diff = Compare([&] { MoveRangeOwnWithPorts(x, y, mp, 0, 0); },
+                       [&] { moveref::MoveRangeOwnWithPorts(x, y, mp, 0, 0); });
+        break;
+      case 3:
+        diff = Compare([&] { MoveRangeOtherWithPorts(x, y, mp, 0, 0); },
+                       [&] { moveref::MoveRangeOtherWithPorts(x, y, mp, 0, 0); });
+        break;
+      case 4:
+        diff = Compare([&] { AddMoveRangeOwnWithPorts(x, y, mp, 0, 0); },
+                       [&] { moveref::AddMoveRangeOwnWithPorts(x, y, mp, 0, 0); });
+        break;
+    }
+    ASSERT_EQ(diff, "") << "seed " << seed << " kind " << kind << " from " << x << "," << y << " mp " << mp
+                        << " side " << ActiveSide;
+    std::size_t longest = 0;
+    for (const auto& column : PathGrid)
+      for (const std::string& path : column) longest = std::max(longest, path.size());
+    deep += longest >= 20;
+  }
+  EXPECT_GE(deep, 20);  // the maps exercise long paths, not only short ones
 }
 
 // Paths longer than the fast floods' inline buffer: a long path handed in, and a flood that grows

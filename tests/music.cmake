@@ -1,1 +1,1 @@
-corvane_test(music_test music_test.cpp LIBS kelvarn_rules platform_media test_support)
+corvane_test(music_test music_test.cpp LIBS game_test_support platform_media test_support)

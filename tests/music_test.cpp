@@ -15,52 +15,14 @@
 #include "platform/core/BlockFile.h"
 #include "platform/core/FluidPlayer.h"
 #include "platform/core/Text.h"
+#include "support/ScriptedUi.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Records every call; Open answers as told and the mode is set by the test.
-class TRecordingPlayer : public plat::TMediaPlayer {
-public:
-  bool Open() override {
-    log.push_back("open " + FileName.filename().string());
-    mode = openSucceeds ? plat::TMediaMode::Stopped : plat::TMediaMode::Closed;
-    if (!openSucceeds) OpenFailure = failure;
-    return openSucceeds;
-  }
-  bool Play() override {
-    log.push_back("play");
-    mode = plat::TMediaMode::Playing;
-    return true;
-  }
-  void Stop() override {
-    log.push_back("stop");
-    mode = plat::TMediaMode::Stopped;
-  }
-  void Close() override {
-    log.push_back("close");
-    mode = plat::TMediaMode::Closed;
-  }
-  plat::TMediaMode Mode() override { return mode; }
-
-  std::vector<std::string> log;
-  bool openSucceeds = true;
-  std::string failure;  // the reason a failed Open gives
-  plat::TMediaMode mode = plat::TMediaMode::Closed;
-};
-
-class TNoticeUi : public TGameUi {
-public:
-  void ShowNotice(const std::string& caption, const std::string& text) override {
-    log.push_back("notice " + plat::DecodeCP932(caption) + " " + plat::DecodeCP932(text));
-  }
-  void CloseMainWindow() override { log.push_back("close window"); }
-  std::vector<std::string> log;
-};
-
-using Log = std::vector<std::string>;
+using Log = testsupport::TLog;
 
 class MusicTest : public ::testing::Test {
 protected:
@@ -72,8 +34,8 @@ protected:
     SetMusicPlayer(nullptr);
     SetGameUi(nullptr);
   }
-  TRecordingPlayer player_;
-  TNoticeUi ui_;
+  testsupport::TFakePlayer player_;
+  testsupport::TScriptedUi ui_;
 };
 
 TEST_F(MusicTest, PlayingAgainStopsTheMusicAndStartsThePieceFromItsBeginning) {
@@ -93,7 +55,7 @@ TEST_F(MusicTest, AMissingPieceIsNamedInTheNoticeWithTheReasonAndEndsTheProgram)
   EXPECT_FALSE(PlayMusic("orvessa.mid"));
   const std::string line = "Midi\\orvessa.mid：ファイルがありません";
   EXPECT_EQ(testing::internal::GetCapturedStderr(), line + "\n");
-  EXPECT_EQ(ui_.log, (Log{"notice エラー \\Midi\\orvessa.midがありません。\r" + line, "close window"}));
+  EXPECT_EQ(ui_.log, (Log{"notice エラー|\\Midi\\orvessa.midがありません。\r" + line, "close window"}));
   EXPECT_EQ(player_.Mode(), plat::TMediaMode::Closed);
 }
 

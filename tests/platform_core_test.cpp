@@ -622,6 +622,21 @@ TEST(PlatBitmap, EveryChangeBumpsTheVersion) {
   }
 }
 
+TEST(PlatBitmap, EqualVersionsMeanEqualPixels) {
+  TBitmap a(2, 2), b(2, 2);
+  EXPECT_NE(a.Version(), b.Version()) << "two new pictures";
+  TBitmap copy = a;
+  EXPECT_EQ(copy.Version(), a.Version());
+  a.SetPixel(0, 0, 5);
+  b = copy;  // the same size: b keeps its memory
+  EXPECT_EQ(b.Version(), copy.Version());
+  TBitmap moved = std::move(copy);
+  EXPECT_EQ(moved.Version(), b.Version());
+  EXPECT_TRUE(copy.Empty());
+  EXPECT_EQ(copy.Width(), 0);
+  EXPECT_NE(copy.Version(), moved.Version()) << "the emptied source is a picture of its own";
+}
+
 class PlatBitmapFiles : public TempDir {};
 
 TEST_F(PlatBitmapFiles, SaveAndLoad) {

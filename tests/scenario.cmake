@@ -1,4 +1,4 @@
-corvane_test(scenario_io_test scenario_io_test.cpp LIBS game_state_reset kelvarn_rules test_support)
+corvane_test(scenario_io_test scenario_io_test.cpp LIBS game_test_support test_support)
 
 # The committed sample scenario is what make_scenario builds today.
 add_test(NAME sample_scenario_is_current

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/GameState.h"
+#include "support/ScriptedUi.h"
 #include "game/rules/Header.h"
 #include "model/HexGeometry.h"
 #include "model/ScenarioRecord.h"
@@ -88,12 +89,6 @@ struct TLiveSnapshot {
   }
 };
 
-class CountingUi : public TGameUi {
-public:
-  void FillCommanderList() override { ++fills; }
-  int fills = 0;
-};
-
 // A record of a recognisable byte pattern everywhere, with just the values that the checks look
 // at set into their ranges; units 1..3 use pictures and form a small command.
 std::unique_ptr<TScenarioRecord> PatternRecord() {
@@ -164,6 +159,47 @@ std::unique_ptr<TScenarioRecord> PatternRecord() {
   return r;
 }
 
+// What PackScenario writes: each field of the live state and the field of ScenarioBuffer that
+// receives it.
+struct TPackedField {
+  const char* name;
+  const void* live;
+  const void* packed;
+  std::size_t size;
+  std::size_t Offset() const {
+    return static_cast<std::size_t>(static_cast<const char*>(packed) - reinterpret_cast<const char*>(&ScenarioBuffer));
+  }
+};
+
+std::vector<TPackedField> PackedFields() {
+  const TScenarioRecord& b = ScenarioBuffer;
+  return {
+      {"Units", Units, b.Units, sizeof b.Units},  // slots 0..140
+      {"Cities", Cities, b.Cities, sizeof b.Cities},
+      {"HexMap", HexMap, b.HexMap, sizeof b.HexMap},
+      {"ActiveSide", &ActiveSide, &b.ActiveSide, 4},
+      {"PlayerSide", &PlayerSide, &b.PlayerSide, 4},
+      {"NextCityIndex", &NextCityIndex, &b.NextCityIndex, 4},
+      {"ComputerSide", &ComputerSide, &b.ComputerSide, 4},
+      {"ReplacementPoints", ReplacementPoints, b.ReplacementPoints, 12},
+      {"AirSupportFactor", &AirSupportFactor, &b.AirSupportFactor, 8},
+      {"Turn", &Turn, &b.Turn, 4},
+      {"Reserved1", &Reserved1, &b.Reserved1, 4},
+      {"Phase", &Phase, &b.Phase, 4},
+      {"AirStatus", &AirStatus, &b.AirStatus, 4},
+      {"Reserved2", &Reserved2, &b.Reserved2, 4},
+      {"Reserved3", &Reserved3, &b.Reserved3, 4},
+      {"VictoryPoints", &VictoryPoints, &b.VictoryPoints, 4},
+      {"OutOfSupplyLoss", &OutOfSupplyLoss, &b.OutOfSupplyLoss, 4},
+      {"CounterOffensiveRatio", &CounterOffensiveRatio, &b.CounterOffensiveRatio, 8},
+      {"StartTurn", &StartTurn, &b.StartTurn, 4},
+      {"LastTurn", &LastTurn, &b.LastTurn, 4},
+      {"VictoryPointTarget", &VictoryPointTarget, &b.VictoryPointTarget, 4},
+      {"ObjectiveHex", &ObjectiveHex, &b.ObjectiveHex, 8},
+      {"FrontLine", &FrontLine, &b.FrontLine, 4},
+  };
+}
+
 class ScenarioIOTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -201,7 +237,7 @@ protected:
   testsupport::TempCurrentDir temp_;
   const fs::path dir_ = temp_.Path();
   plat::TBitmap chips_, ending_;
-  CountingUi ui_;
+  testsupport::TScriptedUi ui_;
 };
 
 TEST(ScenarioLayoutTest, CellsLieWhereTheFileHasThem) {
@@ -222,7 +258,7 @@ TEST_F(ScenarioIOTest, UnpackThenPackWritesTheLiveValuesAndCarriesEverythingElse
   ImageList1.Add(UnitPicture(kKey, kInk));  // an icon of an earlier load
 
   ASSERT_TRUE(UnpackScenario());
-  EXPECT_EQ(ui_.fills, 1);
+  EXPECT_EQ(ui_.Count("list"), 1);
   EXPECT_EQ(Units[0].Morale, 1234);
   for (int n = 1; n <= MaxUnitSlot; ++n) {
     TUnitRecord expected = file->Units[n];
@@ -257,58 +293,56 @@ TEST_F(ScenarioIOTest, UnpackThenPackWritesTheLiveValuesAndCarriesEverythingElse
   EXPECT_EQ(MaskBitmap.Width(), 60);
   EXPECT_EQ(ScenarioBuffer.Turn, file->Turn);
 
-  // Play changes the live state, including values that the pack must not write.
-  Turn = 7;
-  Phase = phMoveUnitSelect;
-  VictoryPoints = -2;
-  AirSupportFactor = 1.5;
-  CounterOffensiveRatio = 0.7;
-  ObjectiveHex = {9, 8};
-  ReplacementPoints[2] = 50;
+  // Play changes every value the pack writes, and values that it must not write.
   Units[0].Steps = 3;
   Units[1].Steps = 1;
   Units[140].OnMap = 1;
   Cities[2].Morale = 3;
   HexMap[3][4].Terrain = 2;
+  ActiveSide = 0;
+  PlayerSide = 0;
+  NextCityIndex = 3;
+  ComputerSide = 1;
+  ReplacementPoints[0] = 41;
+  ReplacementPoints[1] = 42;
+  ReplacementPoints[2] = 50;
+  AirSupportFactor = 1.5;
+  Turn = 7;
+  Reserved1 = 0x11111111;
+  Phase = phMoveUnitSelect;
+  AirStatus = 3;
+  Reserved2 = 0x22222222;
+  Reserved3 = 0x33333333;
+  VictoryPoints = -2;
+  OutOfSupplyLoss = 6;
+  CounterOffensiveRatio = 0.7;
+  StartTurn = 4;
+  LastTurn = 30;
+  VictoryPointTarget = 21;
+  ObjectiveHex = {9, 8};
+  FrontLine = 12;
   SupplyIgnoreTurns = 77;
   SupplySource[1] = {1, 1};
   StartUnitCount[0] = 99;
   SideNames[0] = "x";
   EndingTexts[1][3].Assign("zz");
 
+  const std::vector<TPackedField> fields = PackedFields();
+  for (const TPackedField& f : fields)
+    ASSERT_NE(std::memcmp(f.live, f.packed, f.size), 0) << f.name << " must differ from the file for the check";
+
   PackScenario();
 
+  // Each field holds its live value; every other byte is still the file's.
   auto expected = std::make_unique<TScenarioRecord>(*file);
-  std::memcpy(expected->Units, Units, sizeof expected->Units);
-  std::memcpy(expected->Cities, Cities, sizeof expected->Cities);
-  std::memcpy(expected->HexMap, HexMap, sizeof expected->HexMap);
-  std::memcpy(expected->ReplacementPoints, ReplacementPoints, sizeof expected->ReplacementPoints);
-  expected->ActiveSide = ActiveSide;
-  expected->PlayerSide = PlayerSide;
-  expected->NextCityIndex = NextCityIndex;
-  expected->ComputerSide = ComputerSide;
-  expected->AirSupportFactor = AirSupportFactor;
-  expected->Turn = Turn;
-  expected->Reserved1 = Reserved1;
-  expected->Phase = Phase;
-  expected->AirStatus = AirStatus;
-  expected->Reserved2 = Reserved2;
-  expected->Reserved3 = Reserved3;
-  expected->VictoryPoints = VictoryPoints;
-  expected->OutOfSupplyLoss = OutOfSupplyLoss;
-  expected->CounterOffensiveRatio = CounterOffensiveRatio;
-  expected->StartTurn = StartTurn;
-  expected->LastTurn = LastTurn;
-  expected->VictoryPointTarget = VictoryPointTarget;
-  expected->ObjectiveHex = ObjectiveHex;
-  expected->FrontLine = FrontLine;
-
+  for (const TPackedField& f : fields) {
+    EXPECT_EQ(std::memcmp(f.packed, f.live, f.size), 0) << f.name;
+    std::memcpy(reinterpret_cast<char*>(expected.get()) + f.Offset(), f.live, f.size);
+  }
   const auto packed = Bytes(ScenarioBuffer);
   const auto wanted = Bytes(*expected);
   for (std::size_t i = 0; i < packed.size(); ++i)
     ASSERT_EQ(packed[i], wanted[i]) << "first difference at offset " << i;
-  EXPECT_EQ(ScenarioBuffer.Turn, 7);
-  EXPECT_EQ(ScenarioBuffer.Units[0].Steps, 3);
 }
 
 TEST_F(ScenarioIOTest, IconsUseTheTopLeftPixelAsTransparentColour) {
@@ -490,12 +524,12 @@ TEST_F(ScenarioIOTest, ARefusedRecordChangesNothingAndSaysWhy) {
     c.change(*bad);
     ScenarioBuffer = *bad;
     const TLiveSnapshot before = TLiveSnapshot::Take();
-    const int fills = ui_.fills;
+    const int fills = ui_.Count("list");
     TRefusal why;
     EXPECT_FALSE(UnpackScenario(&why)) << c.what;
     EXPECT_EQ(plat::DecodeCP932(why.Reason), c.reason) << c.what;
     EXPECT_TRUE(TLiveSnapshot::Take() == before) << c.what;
-    EXPECT_EQ(ui_.fills, fills) << c.what;
+    EXPECT_EQ(ui_.Count("list"), fills) << c.what;
   }
 }
 

@@ -3,11 +3,9 @@
 #include "game/rules/Header.h"
 #include "game/rules/MoveExecution.h"
 
-namespace {
-int g_busyDepth = 0;
-}  // namespace
+int BusyDepth = 0;
 
-TBusyScope::TBusyScope() { ++g_busyDepth; }
-TBusyScope::~TBusyScope() { --g_busyDepth; }
+TBusyScope::TBusyScope() { ++BusyDepth; }
+TBusyScope::~TBusyScope() { --BusyDepth; }
 
-bool GameBusy() { return g_busyDepth > 0 || AnimRunning || Phase == phEnemyMove; }
+bool GameBusy() { return BusyDepth > 0 || AnimRunning || Phase == phEnemyMove; }

@@ -11,5 +11,8 @@ public:
   TBusyScope& operator=(const TBusyScope&) = delete;
 };
 
+// The number of busy scopes held now (scopes nest: a load inside a battle, and so on).
+extern int BusyDepth;
+
 // True while a scope is held, a move is being animated or the computer side plays (phase 15).
 bool GameBusy();

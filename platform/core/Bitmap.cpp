@@ -1,6 +1,7 @@
 #include "platform/core/Bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr TColor kColourBits = 0x00FFFFFF;
 
+std::atomic<std::uint64_t> g_nextVersion{1};
+
 template <typename Op>
 void CombineRows(TColor* dst, std::size_t dstStride, const TColor* src, std::size_t srcStride, int w, int h, Op op) {
   for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride) {
@@ -24,6 +27,31 @@ void CombineRows(TColor* dst, std::size_t dstStride, const TColor* src, std::siz
 }
 
 } // namespace
+
+std::uint64_t TBitmap::NewVersion() { return g_nextVersion.fetch_add(1, std::memory_order_relaxed); }
+
+TBitmap::TBitmap(TBitmap&& other) noexcept
+    : PenColor(other.PenColor), width_(other.width_), height_(other.height_), pixels_(std::move(other.pixels_)),
+      penX_(other.penX_), penY_(other.penY_), version_(other.version_) {
+  other.width_ = other.height_ = 0;
+  other.pixels_.clear();
+  other.Changed();
+}
+
+TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
+  if (this == &other) return *this;
+  width_ = other.width_;
+  height_ = other.height_;
+  pixels_ = std::move(other.pixels_);
+  penX_ = other.penX_;
+  penY_ = other.penY_;
+  PenColor = other.PenColor;
+  version_ = other.version_;
+  other.width_ = other.height_ = 0;
+  other.pixels_.clear();
+  other.Changed();
+  return *this;
+}
 
 TBitmap::TBitmap(int width, int height, TColor fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),

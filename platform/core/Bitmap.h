@@ -47,6 +47,11 @@ class TBitmap {
 public:
   TBitmap() = default;
   TBitmap(int width, int height, TColor fill = clWhite);
+  TBitmap(const TBitmap&) = default;
+  TBitmap& operator=(const TBitmap&) = default;
+  // The source is left empty (0 x 0), as a picture of its own.
+  TBitmap(TBitmap&& other) noexcept;
+  TBitmap& operator=(TBitmap&& other) noexcept;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -84,9 +89,12 @@ public:
   // Writes a 24-bit Windows bitmap file.
   bool SaveToFile(const std::filesystem::path& file) const;
 
-  // Bumped on every change through this interface, so views can tell when to refresh.
+  // Renewed on every change through this interface, so views can tell when to refresh. Every
+  // new picture and every change takes a value that no picture of the process had before, so two
+  // equal versions always mean equal pixels (a copy keeps the version of its source), also when a
+  // replaced picture reuses the old one's memory.
   std::uint64_t Version() const { return version_; }
-  void Changed() { ++version_; }
+  void Changed() { version_ = NewVersion(); }
 
   bool operator==(const TBitmap& o) const {
     return width_ == o.width_ && height_ == o.height_ && pixels_ == o.pixels_;
@@ -96,7 +104,8 @@ private:
   int width_ = 0, height_ = 0;
   std::vector<TColor> pixels_;
   int penX_ = 0, penY_ = 0;
-  std::uint64_t version_ = 0;
+  static std::uint64_t NewVersion();
+  std::uint64_t version_ = NewVersion();
 };
 
 } // namespace plat

@@ -1,12 +1,15 @@
 #include "support/GameState.h"
 
 #include <cstring>
+#include <random>
 
+#include "game/rules/Busy.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 #include "game/rules/MoveExecution.h"
 #include "game/rules/Music.h"
+#include "platform/core/Random.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Text.h"
 
@@ -39,7 +42,7 @@ void ResetGameState() {
   std::memset(ReplacementPoints, 0, sizeof ReplacementPoints);
   std::memset(EndingTexts, 0, sizeof EndingTexts);
   AirStatus = 0;
-  AirSupportFactor = 1.0;
+  AirSupportFactor = 1.0;  // initialised data
   Reserved1 = Reserved2 = Reserved3 = 0;
   StartUnitCount[0] = StartUnitCount[1] = 0;
   std::memset(TerrainTable, 0, sizeof TerrainTable);
@@ -47,6 +50,7 @@ void ResetGameState() {
   std::memset(ReplacementTable, 0, sizeof ReplacementTable);
   std::memset(CombatResultsTable, 0, sizeof CombatResultsTable);
   CRTLines.Clear();
+  CaptionLines.Clear();
   Closing = FullBattle = 0;
   SavedPhase = 0;
   std::memset(&ScenarioBuffer, 0, sizeof ScenarioBuffer);
@@ -60,12 +64,23 @@ void ResetGameState() {
   AnimPath.clear();
   AnimPos = AnimLength = AnimUnit = 0;
   AnimRunning = false;
+  BusyDepth = 0;
+
+  // Every picture as a new, empty one: a full redraw then fills the whole of MapBitmap again.
+  for (plat::TBitmap* picture : {&Image6, &Image7, &MapBitmap, &MinimapBitmap, &TileBitmap, &TitleBitmap,
+                                 &ChipBitmap, &EndingBitmap, &UnitPictureBitmap, &MaskBitmap})
+    *picture = plat::TBitmap();
+  for (plat::TImageList* list : {&ImageList1, &ImageList3, &ImageList7}) *list = plat::TImageList(60, 60);
+
   StartRoutines() = kGameRoutines;
   SetGameUi(nullptr);
   SetMusicPlayer(nullptr);
   plat::SetRandomSource({});
+  plat::RandSeed(std::mt19937_64::default_seed);
   SideNames[0] = plat::EncodeCP932("Mord方");
   SideNames[1] = plat::EncodeCP932("Tarn方");
+  SideNames[2] = plat::EncodeCP932("警察予備隊");
+  SideNames[3] = plat::EncodeCP932("ソビエト義勇軍");
 }
 
 }  // namespace testsupport

@@ -1,0 +1,154 @@
+#include "support/ScriptedUi.h"
+
+#include <algorithm>
+
+#include "game/rules/Header.h"
+#include "game/rules/Music.h"
+#include "model/HexGeometry.h"
+#include "platform/core/Text.h"
+
+namespace testsupport {
+
+namespace {
+
+std::string Texts(const std::string& caption, const std::string& text) {
+  return plat::DecodeCP932(caption) + "|" + plat::DecodeCP932(text);
+}
+
+template <class T>
+T TakeFront(std::deque<T>& script, T whenEmpty) {
+  if (script.empty()) return whenEmpty;
+  T answer = script.front();
+  script.pop_front();
+  return answer;
+}
+
+}  // namespace
+
+void TScriptedTick::Run(const std::function<bool()>& step) {
+  for (;;) {
+    if (ticks == closeAfterTicks) Closing = 1;
+    if (ticks >= tickLimit) return;
+    ++ticks;
+    if (!step()) return;
+  }
+}
+
+TScriptedUi::TScriptedUi() : log(ownLog_) {}
+TScriptedUi::TScriptedUi(TLog& shared) : log(shared) {}
+
+TScriptedUi::~TScriptedUi() {
+  if (&GameUi() == this) SetGameUi(nullptr);
+}
+
+int TScriptedUi::TakeChosenUnit() { return TakeFront(chosenUnits, -1); }
+
+int TScriptedUi::Count(const std::string& entry) const {
+  return static_cast<int>(std::count(log.begin(), log.end(), entry));
+}
+
+void TScriptedUi::FillCommanderList() { log.push_back("list"); }
+void TScriptedUi::UpdateStatusLine() { log.push_back("status"); }
+void TScriptedUi::RedrawMap() { log.push_back("redraw"); }
+
+void TScriptedUi::RedrawAroundHex(int x, int y) {
+  log.push_back("around " + std::to_string(x) + "," + std::to_string(y));
+}
+
+void TScriptedUi::DrawMinimap() { log.push_back("minimap"); }
+
+void TScriptedUi::SetScrollBarPositions(int horizontal, int vertical) {
+  log.push_back("bars " + std::to_string(horizontal) + "," + std::to_string(vertical) +
+                (RedrawOnScroll ? " redraw" : " quiet"));
+  horizontal = std::clamp(horizontal, 0, MapScrollLimit);
+  vertical = std::clamp(vertical, 0, MapScrollLimit);
+  if (horizontal != barX) {
+    ScrollX = barX = horizontal;
+    if (RedrawOnScroll) RedrawMap();
+  }
+  if (vertical != barY) {
+    ScrollY = barY = vertical;
+    if (RedrawOnScroll) RedrawMap();
+  }
+}
+
+void TScriptedUi::RunMoveAnimation(const std::function<bool()>& step) {
+  log.push_back("animate");
+  tick.Run(step);
+}
+
+void TScriptedUi::CloseMainWindow() { log.push_back("close window"); }
+
+void TScriptedUi::ShowNotice(const std::string& caption, const std::string& text) {
+  log.push_back("notice " + Texts(caption, text));
+}
+
+bool TScriptedUi::AskConfirm(const std::string& caption, const std::string& text) {
+  log.push_back("confirm " + Texts(caption, text));
+  return TakeFront(confirms, false);
+}
+
+bool TScriptedUi::AskChoice(const std::string& caption, const std::string& text, const std::string& first,
+                            const std::string& second) {
+  log.push_back("choice " + Texts(caption, text) + "|" + plat::DecodeCP932(first) + "|" + plat::DecodeCP932(second));
+  return TakeFront(choices, false);
+}
+
+bool TScriptedUi::AskAmount(AmountDialog which, const std::string& caption, const std::string& text, int& amount,
+                            int max, bool halve) {
+  log.push_back(std::string("amount ") + (which == AmountDialog::Replenishment ? "replenishment " : "reinforcement ") +
+                Texts(caption, text) + " " + std::to_string(amount) + "/" + std::to_string(max) +
+                (halve ? " halve" : ""));
+  const std::optional<int> answer = TakeFront(amounts, std::optional<int>());
+  if (!answer) return false;
+  amount = *answer;
+  return true;
+}
+
+std::string TScriptedUi::AskScenarioFile() {
+  log.push_back("ask file");
+  return chosenFile;
+}
+
+void TScriptedUi::ShowGameDisplay() { log.push_back("display"); }
+void TScriptedUi::CloseBattleWindow() { log.push_back("close battle"); }
+
+void TScriptedUi::SetUnitWindowButtons(UnitButtons set) {
+  const char* name = set == UnitButtons::Replenishment ? "replenishment"
+                     : set == UnitButtons::Formation   ? "formation"
+                                                       : "actions";
+  log.push_back(std::string("buttons ") + name);
+}
+
+TFakePlayer::TFakePlayer() : log(ownLog_) {}
+TFakePlayer::TFakePlayer(TLog& shared) : log(shared) {}
+
+TFakePlayer::~TFakePlayer() {
+  if (MusicPlayer() == this) SetMusicPlayer(nullptr);
+}
+
+bool TFakePlayer::Open() {
+  log.push_back("open " + FileName.filename().string());
+  mode = openSucceeds ? plat::TMediaMode::Stopped : plat::TMediaMode::Closed;
+  if (!openSucceeds) OpenFailure = failure;
+  return openSucceeds;
+}
+
+bool TFakePlayer::Play() {
+  log.push_back("play");
+  if (mode == plat::TMediaMode::Closed) return false;
+  mode = plat::TMediaMode::Playing;
+  return true;
+}
+
+void TFakePlayer::Stop() {
+  log.push_back("stop");
+  if (mode == plat::TMediaMode::Playing) mode = plat::TMediaMode::Stopped;
+}
+
+void TFakePlayer::Close() {
+  log.push_back("close");
+  mode = plat::TMediaMode::Closed;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,131 @@
+#pragma once
+// The tests' stand-ins for the windows and the music player: each writes every request it gets
+// into a log and answers from scripts the test fills. Qt-free, so that rule tests and fuzz
+// targets can use them.
+//
+// Log entries (texts decoded from CP932 to UTF-8):
+//   list, status, redraw, around X,Y, minimap, bars H,V quiet|redraw, animate, close window,
+//   notice CAPTION|TEXT, confirm CAPTION|TEXT, choice CAPTION|TEXT|FIRST|SECOND,
+//   amount replenishment|reinforcement CAPTION|TEXT AMOUNT/MAX[ halve], ask file, display,
+//   close battle, buttons replenishment|formation|actions;
+//   the player: open FILE-NAME, play, stop, close.
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/rules/GameUi.h"
+#include "platform/core/MediaPlayer.h"
+
+namespace testsupport {
+
+// The requests in the order they came. Fakes built on one log interleave their entries.
+using TLog = std::vector<std::string>;
+
+// The animation timer of a test: calls the step once a tick until it returns false.
+class TScriptedTick {
+public:
+  void Run(const std::function<bool()>& step);
+
+  // Ticks run so far, the one whose step ended the animation included.
+  int ticks = 0;
+  // Closing is set before the tick that follows this many ticks, as when the main window is
+  // closed during a move; -1: never.
+  int closeAfterTicks = -1;
+  // A step that never ends is given up after this many ticks, so that the test fails on its
+  // results instead of hanging.
+  int tickLimit = 100000;
+};
+
+// The windows, as the rules see them through TGameUi. Installed with SetGameUi; it uninstalls
+// itself when it goes. An empty script answers as a cancelled dialog does.
+class TScriptedUi : public TGameUi {
+public:
+  // Logs into a log of its own, or into one shared with other fakes.
+  TScriptedUi();
+  explicit TScriptedUi(TLog& shared);
+  ~TScriptedUi() override;
+  TScriptedUi(const TScriptedUi&) = delete;
+  TScriptedUi& operator=(const TScriptedUi&) = delete;
+
+  // The unit window's answer to the next request for a unit: the front of chosenUnits, or -1
+  // (cancelled) when the script is empty. The request itself joins TGameUi with the unit window;
+  // its override here answers with this.
+  int TakeChosenUnit();
+
+  // How many entries of the log equal entry.
+  int Count(const std::string& entry) const;
+
+  void FillCommanderList() override;
+  void UpdateStatusLine() override;
+  void RedrawMap() override;
+  void RedrawAroundHex(int x, int y) override;
+  void DrawMinimap() override;
+  // As the window's scroll bars: a position (kept within their range) that differs from the bar's
+  // is stored into ScrollX or ScrollY, and the map is redrawn while RedrawOnScroll is set.
+  void SetScrollBarPositions(int horizontal, int vertical) override;
+  // Runs the step on tick.
+  void RunMoveAnimation(const std::function<bool()>& step) override;
+  void CloseMainWindow() override;
+  void ShowNotice(const std::string& caption, const std::string& text) override;
+  bool AskConfirm(const std::string& caption, const std::string& text) override;
+  bool AskChoice(const std::string& caption, const std::string& text, const std::string& first,
+                 const std::string& second) override;
+  bool AskAmount(AmountDialog which, const std::string& caption, const std::string& text, int& amount, int max,
+                 bool halve) override;
+  std::string AskScenarioFile() override;
+  void ShowGameDisplay() override;
+  void CloseBattleWindow() override;
+  void SetUnitWindowButtons(UnitButtons set) override;
+
+private:
+  TLog ownLog_;
+
+public:
+  TLog& log;
+
+  // Scripts, each request taking the front answer.
+  std::deque<bool> confirms;               // AskConfirm: true for OK
+  std::deque<bool> choices;                // AskChoice: true for the first button
+  std::deque<std::optional<int>> amounts;  // AskAmount: the amount on OK, nullopt for cancel
+  std::deque<int> chosenUnits;             // the unit window: a unit slot, -1 for cancel
+  // The file the scenario file dialog answers every time with; empty: cancelled.
+  std::string chosenFile;
+
+  TScriptedTick tick;
+  // The scroll bars' positions.
+  int barX = 0, barY = 0;
+};
+
+// The music player: records its calls and plays nothing. Installed with SetMusicPlayer; it
+// uninstalls itself when it goes.
+class TFakePlayer : public plat::TMediaPlayer {
+public:
+  TFakePlayer();
+  explicit TFakePlayer(TLog& shared);
+  ~TFakePlayer() override;
+  TFakePlayer(const TFakePlayer&) = delete;
+  TFakePlayer& operator=(const TFakePlayer&) = delete;
+
+  // Opens when openSucceeds (the mode becomes Stopped), else the player stays closed and
+  // OpenFailure is failure.
+  bool Open() override;
+  // Plays an open file (the mode becomes Playing); false when none is open.
+  bool Play() override;
+  void Stop() override;
+  void Close() override;
+  plat::TMediaMode Mode() override { return mode; }
+
+private:
+  TLog ownLog_;
+
+public:
+  TLog& log;
+  bool openSucceeds = true;
+  std::string failure;  // the reason a failed Open gives
+  // Set by the calls; a test sets it to stand for a piece that has played to its end (Stopped).
+  plat::TMediaMode mode = plat::TMediaMode::Closed;
+};
+
+}  // namespace testsupport
