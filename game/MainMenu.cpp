@@ -156,5 +156,6 @@ std::string TForm1::AskScenarioFile() {
 }
 
 void TForm1::CloseBattleWindow() {
-  if (Form4) Form4->hide();
+  // Closing hides it, which also ends a message wait in progress.
+  if (Form4) Form4->close();
 }

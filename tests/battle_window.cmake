@@ -1,0 +1,1 @@
+corvane_test(battle_rules_test battle_rules_test.cpp LIBS game_test_support kelvarn_rules)
