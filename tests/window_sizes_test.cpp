@@ -172,6 +172,20 @@ TEST_F(WindowSizesTest, LabelsGrowWithTheTextsTheyAreGiven) {
     EXPECT_EQ(QSize(box.ClientWidth(), box.ClientHeight()), QSize(280, 77));
     EXPECT_EQ(box.Button1->pos(), QPoint(80, 48));
   }
+  // The battle panels with a long side name and large totals.
+  {
+    TForm4 battle;
+    for (TBattleLabel label : {TBattleLabel::Label2, TBattleLabel::Label8})
+      battle.SetBattleLabel(label, SJ("ソビエト義勇軍"));
+    for (TBattleLabel label : {TBattleLabel::Label5, TBattleLabel::Label6, TBattleLabel::Label11,
+                               TBattleLabel::Label12, TBattleLabel::Label19})
+      battle.SetBattleLabel(label, "99999");
+    battle.SetBattleLabel(TBattleLabel::Label22, "1.5");
+    battle.show();
+    QApplication::processEvents();
+    EXPECT_EQ(LabelFaults(battle), "");
+    EXPECT_LE(battle.Label2->geometry().right(), 160) << "the attackers' side name stays above their panel";
+  }
   // The amount dialog's text of the call.
   {
     TForm5 five;
