@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "game/rules/Header.h"
+#include "game/rules/Battle.h"
 #include "game/rules/Busy.h"
 #include "game/rules/ComputerPhase.h"
 #include "game/rules/DeclaredAttacks.h"
+#include "game/rules/FallenCommanders.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Music.h"
 #include "game/rules/ScenarioIO.h"
@@ -29,6 +31,9 @@ TStartRoutines DefaultRoutines() {
   r.AllocateReplacementsAI = ::AllocateReplacementsAI;
   r.RollActionPoints = ::RollActionPoints;
   r.RunComputerPhase = ::RunComputerPhase;
+  r.FightBattle = ::FightBattle;
+  r.CheckCommanderKilled = ::CheckCommanderKilled;
+  r.SurrenderCastle = ::SurrenderCastle;
   return r;
 }
 
@@ -102,6 +107,9 @@ void StartWithComputer() {
   GameUi().FillCommanderList();
   GameUi().RedrawMap();
   StartRoutines().ResolveDeclaredBattles();
+  // The human side's supply is traced with its own units as friends, whatever side the file
+  // stored as the one playing.
+  ActiveSide = PlayerSide;
   StartRoutines().ApplySupplyAttrition(PlayerSide);
   Phase = phEnemyMove;
   Turn += 1;
