@@ -26,12 +26,8 @@ void SaveSlotCommand(int slot);
 // when the file was refused or the game is busy.
 bool StartGameFromFile(const std::filesystem::path& file, bool newGame);
 
-// ReplacementPoints[side] += the side's table entry for Turn, the sum at most 50. Turns outside
-// the table's 30 entries add nothing.
-void TopUpPlayerReplacementPoints(int side);
-
-// The rules of the turn start that the sequence calls, in one place so that tests can follow the
-// order of the calls. They hold the game's own routines unless replaced.
+// The rules that the turn start of a new game or a load and the phase end call, in one place so
+// that tests can follow the order of the calls. They hold the game's own routines unless replaced.
 struct TStartRoutines {
   std::function<void()> ResolveDeclaredBattles;
   std::function<void(int side)> ApplySupplyAttrition;
@@ -39,5 +35,8 @@ struct TStartRoutines {
   std::function<void()> AllocateReplacementsAI;
   std::function<void(int side)> RollActionPoints;
   std::function<void()> RunComputerPhase;
+  std::function<void()> UpdateCityOwnership;
+  std::function<void(int side)> CheckSieges;
+  std::function<void()> CheckVictory;
 };
 TStartRoutines& StartRoutines();
