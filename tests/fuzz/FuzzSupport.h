@@ -26,10 +26,10 @@ inline std::filesystem::path& TempDirPath() {
   return dir;
 }
 
-// Creates an empty folder under /tmp named after the target, makes it the current directory and
-// removes it when the process exits.
+// Creates an empty folder in the temporary directory ($TMPDIR, else /tmp) named after the target,
+// makes it the current directory and removes it when the process exits normally.
 inline std::filesystem::path EnterTempDir(const char* target) {
-  std::string pattern = std::string("/tmp/corvane_") + target + "_XXXXXX";
+  std::string pattern = (std::filesystem::temp_directory_path() / (std::string("corvane_") + target + "_XXXXXX")).string();
   if (!mkdtemp(pattern.data())) Fail("cannot create a temporary directory");
   TempDirPath() = pattern;
   atexit([] {

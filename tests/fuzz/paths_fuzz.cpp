@@ -34,10 +34,10 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The tree's plain files, and its links that lead out of it or nowhere, as named on disk.
+// The tree's plain files and its links, as named on disk.
 const char* const kFiles[] = {"CRT.txt",     "default.txt", "default.bmp", "mask.bmp", "s0_inf.bmp",
                               "S0_Inf.bmp",  "orvessa.mid", "ソ.bmp",      "表.txt"};
-const char* const kLinksOut[] = {"back", "outside", "root", "dangling", "loop"};
+const char* const kLinks[] = {"up", "back", "inside", "outside", "root", "dangling", "loop"};
 
 bool NamesOneOf(std::string_view component, const auto& names) {
   for (const char* n : names)
@@ -123,12 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   if (!result) {
-    // Refusals are for "..", drives, NUL, links out, names through files and names no file system
-    // takes.
+    // Refusals are for "..", drives, NUL, links (out, nowhere, or too many in a row), names through
+    // files and names no file system takes.
     if (name.find('\0') != std::string_view::npos) return 0;
     for (std::size_t k = 0; k < parts.size(); ++k) {
       if (parts[k] == ".." || parts[k].find(':') != std::string::npos || parts[k].size() > 255) return 0;
-      if (NamesOneOf(parts[k], kLinksOut) || (k + 1 < parts.size() && NamesOneOf(parts[k], kFiles))) return 0;
+      if (NamesOneOf(parts[k], kLinks) || (k + 1 < parts.size() && NamesOneOf(parts[k], kFiles))) return 0;
     }
     if (g_base.string().size() + text.size() >= 4000) return 0;
     fuzzsupport::Fail("a plain name through existing folders was refused");

@@ -9,6 +9,8 @@
 # that takes more memory than a reader may; the input and the log are kept in
 # build-fuzz/fuzz-crash/<target>/.
 set -euo pipefail
+# Braced so that bash reads the whole script before it runs: editing it during a long run is safe.
+{
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-fuzz"
 seconds=${FUZZ_SECONDS:-20}
@@ -35,21 +37,24 @@ max_len() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
+# A smaller quarantine of freed blocks than the default 256 MB: with inputs of every size, the
+# default one lets a long run's memory creep towards the limit below without any leak.
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 declare -A pids
 for t in $targets; do
-  mkdir -p "$work/$t/corpus" "$work/$t/artifacts"
+  mkdir -p "$work/$t/corpus" "$work/$t/artifacts" "$work/$t/tmp"
   if [[ $t == unpack_fuzz ]]; then
     cp "$root"/data/*.dat "$work/$t/corpus/"
   else
     cp "$root/tests/fuzz/corpus/$t"/* "$work/$t/corpus/"
   fi
   # A picture of at most 4096 x 4096 needs well under 512 MB in one block; 10 s an input is far
-  # beyond what any file of these sizes may take.
-  "$build/tests/fuzz/$t" -max_total_time="$seconds" -runs="$runs" -max_len="$(max_len "$t")" \
-    -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 -print_final_stats=1 \
-    -artifact_prefix="$work/$t/artifacts/" "$work/$t/corpus" >"$work/$t/log" 2>&1 &
+  # beyond what any file of these sizes may take. The target's temporary folders go with the work
+  # folder, also after a crash.
+  TMPDIR="$work/$t/tmp" "$build/tests/fuzz/$t" -max_total_time="$seconds" -runs="$runs" \
+    -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 \
+    -print_final_stats=1 -artifact_prefix="$work/$t/artifacts/" "$work/$t/corpus" >"$work/$t/log" 2>&1 &
   pids[$t]=$!
 done
 
@@ -58,8 +63,9 @@ for t in $targets; do
   if wait "${pids[$t]}"; then
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$t/log")
     secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$work/$t/log")
+    rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$work/$t/log")
     corpus=$(ls "$work/$t/corpus" | wc -l)
-    echo "$t: ${execs:-?} inputs in ${secs:-?} s, corpus of $corpus, no finding"
+    echo "$t: ${execs:-?} inputs in ${secs:-?} s, corpus of $corpus, peak ${rss:-?} MB, no finding"
   else
     failed=1
     keep="$build/fuzz-crash/$t"
@@ -72,3 +78,4 @@ for t in $targets; do
   fi
 done
 exit "$failed"
+}
