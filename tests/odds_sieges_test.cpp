@@ -30,13 +30,9 @@ protected:
   }
   void TearDown() override { testsupport::ResetGameState(); }
 
+  // A unit of the side at (x, y), top-level and in order.
   static TUnitRecord& PlaceUnit(int slot, int side, int x, int y) {
-    TUnitRecord& u = Units[slot];
-    u.OnMap = 1;
-    u.Side = static_cast<std::uint8_t>(side);
-    u.X = static_cast<std::uint8_t>(x);
-    u.Y = static_cast<std::uint8_t>(y);
-    u.Superior = -1;
+    TUnitRecord& u = testsupport::PlaceUnit(slot, side, x, y);
     u.InOrder = 1;
     return u;
   }

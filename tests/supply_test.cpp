@@ -16,6 +16,7 @@
 
 namespace {
 
+using testsupport::PlaceUnit;
 using testsupport::TLog;
 
 class SupplyTest : public ::testing::Test {
@@ -50,14 +51,6 @@ protected:
       y = ny;
     }
     return {x, y};
-  }
-  static void PlaceUnit(int slot, int side, int x, int y) {
-    TUnitRecord& u = Units[slot];
-    u.OnMap = 1;
-    u.Side = static_cast<std::uint8_t>(side);
-    u.X = static_cast<std::uint8_t>(x);
-    u.Y = static_cast<std::uint8_t>(y);
-    u.Superior = -1;
   }
   static void AddCity(int x, int y, int side, int terrain) {
     Cities[NextCityIndex].X = x;

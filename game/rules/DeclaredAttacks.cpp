@@ -1,12 +1,12 @@
 #include "game/rules/DeclaredAttacks.h"
 
-#include <utility>
 #include <vector>
 
 #include "game/rules/AttackOdds.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
+#include "game/rules/SelectionSort.h"
 
 namespace {
 
@@ -36,15 +36,8 @@ void ResolveDeclaredBattles() {
       if (computers) list.push_back({{x, y}, AttackOdds({x, y}, ComputerSide)});
     }
 
-  // Selection sort by swapping: the first of the largest odds from position i on comes to i, and
-  // the hex that stood at i goes to its place, so equal odds need not keep their scan order.
   // Nothing changes while the list is sorted, so each hex's odds are computed once.
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    std::size_t best = i;
-    for (std::size_t j = i + 1; j < list.size(); ++j)
-      if (list[j].Odds > list[best].Odds) best = j;
-    std::swap(list[i], list[best]);
-  }
+  SwapSelectionSortDescending(list, [](const TDeclared& d) { return d.Odds; });
 
   for (const TDeclared& d : list) {
     if (d.Odds == 0.0) break;
