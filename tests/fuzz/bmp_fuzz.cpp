@@ -16,7 +16,7 @@ constexpr long long kRoundTripPixels = 1 << 20;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   plat::TBitmap bmp;
-  const auto decode = [](std::string_view bytes, plat::TBitmap& out) { return plat::DecodeBmp(bytes, out); };
+  const auto decode = [](std::string_view b, plat::TBitmap& out) { return plat::DecodeBmp(b, out); };
   if (!fuzzsupport::DecodePicture(decode, {reinterpret_cast<const char*>(data), size}, bmp)) return 0;
   if (1LL * bmp.Width() * bmp.Height() > kRoundTripPixels) return 0;
   const auto encoded = plat::EncodeBmp24(bmp);

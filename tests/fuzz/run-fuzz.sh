@@ -53,7 +53,7 @@ for t in $targets; do
   # beyond what any file of these sizes may take. The target's temporary folders go with the work
   # folder, also after a crash.
   TMPDIR="$work/$t/tmp" "$build/tests/fuzz/$t" -max_total_time="$seconds" -runs="$runs" \
-    -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 \
+    -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
     -print_final_stats=1 -artifact_prefix="$work/$t/artifacts/" "$work/$t/corpus" >"$work/$t/log" 2>&1 &
   pids[$t]=$!
 done

@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < u.SubordinateCount; ++k) (void)Units[u.Subordinates[k]].Side;
     if (u.Superior >= 0) (void)Units[u.Superior].Side;
     (void)RankNames[u.Rank];
+    (void)UnitTypeTable[u.UnitType].TerrainCosts[0];
     (void)SideNames[u.Side];
   }
   for (int i = 1; i < NextCityIndex; ++i) {
