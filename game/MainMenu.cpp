@@ -14,7 +14,6 @@
 #include "game/dialogs/AmountDialog2.h"
 #include "game/dialogs/NoticeDialog.h"
 #include "game/dialogs/VersionWindow.h"
-#include "game/rules/Busy.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/Music.h"
 #include "game/rules/TurnSequence.h"
@@ -64,7 +63,7 @@ void TForm1::CreateMenus() {
 
   // Opened by the right mouse button on the map.
   PopupMenu1 = new QMenu(this);
-  N4 = AddItem(PopupMenu1, SJ("フェイズ終了"), [this] { N1Click(); });
+  N4 = AddItem(PopupMenu1, SJ("フェイズ終了"), [this] { N4Click(); });
   N5 = AddItem(PopupMenu1, SJ("キャンセル"), nullptr);
 
   OpenDialog1 = [this] { return plat::ExecuteOpenDialog(this, SJ("マップファイル(*.dat)|*.dat")); };
@@ -100,12 +99,9 @@ void TForm1::N52Click() { LoadSlotCommand(5); }
 
 void TForm1::Exit2Click() { close(); }
 
-void TForm1::N1Click() {
-  // Not under a running battle, load or computer phase.
-  if (GameBusy()) return;
-  TBusyScope busy;
-  EndPhase();
-}
+// フェイズ終了, from the menu bar and from the map's popup menu (nothing while a command runs).
+void TForm1::N1Click() { EndPhase(); }
+void TForm1::N4Click() { EndPhase(); }
 
 void TForm1::Help1Click() {
   if (!Form6) return;

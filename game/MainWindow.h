@@ -144,6 +144,7 @@ public:
   void N52Click();
   void Exit2Click();
   void N1Click();
+  void N4Click();
   void Help1Click();
   void N6Click();
   // The window closes: the loops of a move and of the computer's phase end.

@@ -12,10 +12,10 @@
 #include "game/rules/Busy.h"
 #include "game/rules/FallenCommanders.h"
 #include "game/rules/Header.h"
-#include "platform/core/RandomSource.h"
 #include "platform/core/Text.h"
 #include "support/GameState.h"
 #include "support/MapPictures.h"
+#include "support/ScriptedDraws.h"
 #include "support/ScriptedUi.h"
 
 using plat::RGB;
@@ -251,27 +251,12 @@ TEST(BattleWaits, MessagesAndTheChoiceWaitWithTheGameBusyAndAChoiceWithoutAnswer
 
 // ---- Fallen commanders ----
 
-// The draws a run makes, answered from a script (the value the generator returns, 0 .. n-1).
-struct TScriptedDraws {
-  std::vector<int> answers;
-  std::vector<int> asked;  // n of every draw
-  void Install() {
-    plat::SetRandomSource([this](int n) {
-      asked.push_back(n);
-      const int answer = answers.empty() ? 0 : answers.front();
-      if (!answers.empty()) answers.erase(answers.begin());
-      return answer;
-    });
-  }
-};
-
 class FallenCommandersTest : public ::testing::Test {
 protected:
   void SetUp() override {
     testsupport::ResetGameState();
     log_.clear();
     battle_.messagesWhileIdle = battle_.pictureShows = 0;
-    draws_ = TScriptedDraws();
     SetGameUi(&ui_);
     SetBattleUi(&battle_);
     for (TUnitRecord& u : Units) u.Superior = -1;
@@ -309,7 +294,6 @@ protected:
   testsupport::TLog log_;
   testsupport::TScriptedUi ui_{log_};
   testsupport::TScriptedBattleUi battle_{log_};
-  TScriptedDraws draws_;
 };
 
 TEST_F(FallenCommandersTest, EachDieEitherKillsTheCommanderOrSchedulesAWeakReturnAtTheSupplySource) {
@@ -318,12 +302,12 @@ TEST_F(FallenCommandersTest, EachDieEitherKillsTheCommanderOrSchedulesAWeakRetur
       SCOPED_TRACE("side " + std::to_string(side) + " die " + std::to_string(die));
       SetUp();
       Units[5].Side = static_cast<std::uint8_t>(side);
-      draws_.answers = {die - 1};
-      draws_.Install();
+      testsupport::TScriptedDraws dice;
+      dice.Dice({die});
       CheckCommanderKilled(5);
 
       const TUnitRecord& u = Units[5];
-      EXPECT_EQ(draws_.asked, std::vector<int>{6}) << "ComputerSide 1: one draw";
+      EXPECT_EQ(dice.asked, std::vector<int>{6}) << "ComputerSide 1: one draw";
       // The tree is cleaned either way.
       EXPECT_EQ(Units[6].Superior, -1);
       EXPECT_EQ(Units[7].Superior, -1);
@@ -355,7 +339,6 @@ TEST_F(FallenCommandersTest, EachDieEitherKillsTheCommanderOrSchedulesAWeakRetur
         EXPECT_EQ(u.X, side == 1 ? 27 : 2);
         EXPECT_EQ(u.Y, side == 1 ? 26 : 3);
       }
-      plat::SetRandomSource({});
     }
 }
 
@@ -371,27 +354,26 @@ TEST_F(FallenCommandersTest, TheComputerOnSideZeroDrawsItsReturnAgainFromOneToTh
     ComputerSide = c.computerSide;
     PlayerSide = 1 - c.computerSide;
     Units[5].Side = static_cast<std::uint8_t>(c.unitSide);
-    draws_.answers = {5, c.extra};  // a 6, then the extra draw
-    draws_.Install();
+    testsupport::TScriptedDraws dice;
+    dice.Dice({6});
+    dice.draws.push_back(c.extra);  // the extra draw
     CheckCommanderKilled(5);
     if (c.extraDraw) {
-      EXPECT_EQ(draws_.asked, (std::vector<int>{6, 3}));
+      EXPECT_EQ(dice.asked, (std::vector<int>{6, 3}));
       EXPECT_EQ(Units[5].ArrivalTurn, 5 + c.extra + 1);
     } else {
-      EXPECT_EQ(draws_.asked, std::vector<int>{6});
+      EXPECT_EQ(dice.asked, std::vector<int>{6});
       EXPECT_EQ(Units[5].ArrivalTurn, 5 + 6);
     }
-    plat::SetRandomSource({});
   }
   // A die of 3 ends before the extra draw.
   SetUp();
   ComputerSide = 0;
   Units[5].Side = 0;
-  draws_.answers = {2};
-  draws_.Install();
+  testsupport::TScriptedDraws dice;
+  dice.Dice({3});
   CheckCommanderKilled(5);
-  EXPECT_EQ(draws_.asked, std::vector<int>{6});
-  plat::SetRandomSource({});
+  EXPECT_EQ(dice.asked, std::vector<int>{6});
 }
 
 TEST_F(FallenCommandersTest, SmallMaximaRoundToEvenThirdsAndUnitsOnTheMapAreLeftAlone) {
@@ -400,24 +382,22 @@ TEST_F(FallenCommandersTest, SmallMaximaRoundToEvenThirdsAndUnitsOnTheMapAreLeft
     SCOPED_TRACE(m[0]);
     SetUp();
     Units[5].MaxSteps = Units[5].MaxStrength = m[0];
-    draws_.answers = {0};
-    draws_.Install();
+    testsupport::TScriptedDraws dice;
+    dice.Dice({1});
     CheckCommanderKilled(5);
     EXPECT_EQ(Units[5].Steps, m[1]);
     EXPECT_EQ(Units[5].Strength, m[1]);
     EXPECT_EQ(Units[5].ArrivalTurn, 6) << "a unit with no steps still returns";
-    plat::SetRandomSource({});
   }
   SetUp();
   Units[5].OnMap = 1;
   const TUnitRecord before = Units[5];
-  draws_.Install();
+  testsupport::TScriptedDraws dice;
   CheckCommanderKilled(5);
-  EXPECT_TRUE(draws_.asked.empty());
+  EXPECT_TRUE(dice.asked.empty());
   EXPECT_EQ(Units[5].SubordinateCount, before.SubordinateCount);
   EXPECT_EQ(Units[6].Superior, 5);
   EXPECT_EQ(Units[9].SubordinateCount, 3);
-  plat::SetRandomSource({});
 }
 
 TEST_F(FallenCommandersTest, LeavingTheSuperiorShiftsOnlyCountedEntriesAndSkipsTheEntryMovedForward) {
@@ -426,14 +406,16 @@ TEST_F(FallenCommandersTest, LeavingTheSuperiorShiftsOnlyCountedEntriesAndSkipsT
   Units[9].Subordinates[1] = 5;
   Units[9].Subordinates[2] = 8;
   Units[9].Subordinates[3] = 44;  // behind the count: not moved
-  draws_.Install();
-  CheckCommanderKilled(5);
+  {
+    testsupport::TScriptedDraws dice;
+    dice.Dice({1});
+    CheckCommanderKilled(5);
+  }
   EXPECT_EQ(Units[9].SubordinateCount, 2);
   EXPECT_EQ(Units[9].Subordinates[0], 5);
   EXPECT_EQ(Units[9].Subordinates[1], 8);
   EXPECT_EQ(Units[9].Subordinates[2], -1);
   EXPECT_EQ(Units[9].Subordinates[3], 44);
-  plat::SetRandomSource({});
 
   // A full list of 21 with the unit last: its place is emptied, nothing beyond it is touched.
   SetUp();
@@ -442,13 +424,13 @@ TEST_F(FallenCommandersTest, LeavingTheSuperiorShiftsOnlyCountedEntriesAndSkipsT
   Units[9].SubordinateCount = MaxSubordinates;
   const std::int32_t countAfter = Units[9].SubordinateCount - 1;
   const std::int32_t nextField = Units[9].ActionAllowance;
-  draws_.Install();
+  testsupport::TScriptedDraws dice;
+  dice.Dice({1});
   CheckCommanderKilled(5);
   EXPECT_EQ(Units[9].SubordinateCount, countAfter);
   EXPECT_EQ(Units[9].Subordinates[MaxSubordinates - 1], -1);
   EXPECT_EQ(Units[9].Subordinates[MaxSubordinates - 2], 20 + MaxSubordinates - 2);
   EXPECT_EQ(Units[9].ActionAllowance, nextField);
-  plat::SetRandomSource({});
 }
 
 // ---- Castles ----
@@ -509,10 +491,10 @@ TEST_F(CastleTest, ASurrenderKeepsTheDamageDestroysTheGarrisonInOrderAndClosesTh
     Units[slot].TargetX = 4;
   }
   const std::int32_t garrison[] = {12, 13};
-  draws_.answers = {0, 2};  // unit 12 returns, unit 13's commander falls
-  draws_.Install();
+  testsupport::TScriptedDraws dice;
+  dice.Dice({1, 3});  // unit 12 returns, unit 13's commander falls
   SurrenderCastle(1, 2, garrison);
-  plat::SetRandomSource({});
+  EXPECT_EQ(dice.overdrawn, 0);
   EXPECT_EQ(log_, (std::vector<std::string>{"battle show", "battle message 白鷺城は降伏しました。",
                                             "battle message 第12軍 将12が全滅しました",
                                             "battle message 第13軍 将13が全滅しました",

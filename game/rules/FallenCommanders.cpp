@@ -8,6 +8,7 @@
 #include "game/rules/BattleView.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
+#include "game/rules/Sieges.h"
 #include "platform/core/Random.h"
 #include "platform/core/Round.h"
 #include "platform/core/Text.h"
@@ -16,7 +17,6 @@ namespace {
 
 bool IsUnitSlot(int unit) { return unit >= 0 && unit <= MaxUnitSlot; }
 bool IsCity(int city) { return city >= 1 && city < NextCityIndex && city < CityStoreSize; }
-bool OnMapCity(const TCityRecord& c) { return OnMapHex(c.X, c.Y); }
 
 std::string UnitLabel(const TUnitRecord& u) { return u.ArmyName.Str() + " " + u.CommanderName.Str(); }
 
@@ -69,24 +69,6 @@ void CheckCommanderKilled(int unit) {
   u.Y = static_cast<std::uint8_t>(source.Y);
 }
 
-void ChangeCityOwner(int city, int side) {
-  if (!IsCity(city)) return;
-  TCityRecord& c = Cities[city];
-  c.Side = side;
-  if (!OnMapCity(c)) return;
-  std::int32_t& terrain = HexMap[c.X][c.Y].Terrain;
-  if (terrain < 8 || terrain > 13) return;
-  const int toSideOne = side == 1 ? 1 : 0;
-  terrain = (terrain & ~1) | toSideOne;
-  if (toSideOne) {
-    if (terrain == 9) VictoryPoints += 1;
-    if (terrain == 11) VictoryPoints += 2;
-  } else {
-    if (terrain == 8) VictoryPoints -= 1;
-    if (terrain == 10) VictoryPoints -= 2;
-  }
-}
-
 void CaptureCastle(int city) {
   if (!IsCity(city)) return;
   TCityRecord& c = Cities[city];
@@ -97,7 +79,8 @@ void CaptureCastle(int city) {
   c.Morale = 0;
   c.Durability = c.MaxDurability;
   c.Strength = c.MaxStrength;
-  if (c.Side != AttackerSide) ChangeCityOwner(city, AttackerSide);
+  // The other side's castle changes hands; the attackers' own stays theirs.
+  if (c.Side != AttackerSide) ChangeCityOwner(city);
 }
 
 void SurrenderCastle(int city, int count, const std::int32_t* units) {
@@ -108,7 +91,7 @@ void SurrenderCastle(int city, int count, const std::int32_t* units) {
   ShowBattleMessage(c.Name.Str() + SJ("は降伏しました。"));
   c.Morale = 0;
   c.Strength = c.MaxStrength;
-  ChangeCityOwner(city, c.Side == 0 ? 1 : 0);
+  ChangeCityOwner(city);
   for (int i = 0; i < count && units; ++i) {
     const int unit = units[i];
     if (!IsUnitSlot(unit)) continue;

@@ -16,7 +16,3 @@ void CaptureCastle(int city);
 // restored (not its durability), the first count units of the list destroyed, the map redrawn and
 // the window closed.
 void SurrenderCastle(int city, int count, const std::int32_t* units);
-// The city becomes side's: its chip becomes that side's chip of its pair (8/9 city, 10/11 large
-// city, 12/13 port; any other terrain stays), and a city or large city won by side 1 adds 1 or 2
-// to VictoryPoints, one won by side 0 takes them away.
-void ChangeCityOwner(int city, int side);

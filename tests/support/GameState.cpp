@@ -98,4 +98,14 @@ void ResetGameState() {
   SideNames[3] = plat::EncodeCP932("ソビエト義勇軍");
 }
 
+TUnitRecord& PlaceUnit(int slot, int side, int x, int y) {
+  TUnitRecord& u = Units[slot];
+  u.OnMap = 1;
+  u.Side = static_cast<std::uint8_t>(side);
+  u.X = static_cast<std::uint8_t>(x);
+  u.Y = static_cast<std::uint8_t>(y);
+  u.Superior = -1;
+  return u;
+}
+
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
-// One reset of the whole game state between tests.
+// One reset of the whole game state between tests, and the pieces that tests put on the map.
+#include "model/Records.h"
 
 namespace testsupport {
 
@@ -11,5 +12,9 @@ namespace testsupport {
 // and the random generator unscripted and seeded as at process start. The map drawing keeps no
 // dirty area across it: MapBitmap is a new picture.
 void ResetGameState();
+
+// Puts the unit of the slot on the map at (x, y) for the side, as a top-level unit (Superior -1);
+// its other fields stay as they are.
+TUnitRecord& PlaceUnit(int slot, int side, int x, int y);
 
 }  // namespace testsupport

@@ -121,6 +121,10 @@ void TScriptedUi::SetUnitWindowButtons(UnitButtons set) {
   log.push_back(std::string("buttons ") + name);
 }
 
+void TScriptedUi::ShowEndingWindow(int winner) { log.push_back("ending " + std::to_string(winner)); }
+void TScriptedUi::ShowMessageLine(const std::string& text) { log.push_back("message " + plat::DecodeCP932(text)); }
+void TScriptedUi::CloseEndingWindow() { log.push_back("close ending"); }
+
 namespace {
 const char* PanelName(TBattlePanel panel) { return panel == TBattlePanel::Attacker ? "attacker" : "defender"; }
 int PanelIndex(TBattlePanel panel) { return panel == TBattlePanel::Attacker ? 0 : 1; }

@@ -7,7 +7,8 @@
 //   list, status, redraw, around X,Y, minimap, bars H,V quiet|redraw, animate, close window,
 //   notice CAPTION|TEXT, confirm CAPTION|TEXT, choice CAPTION|TEXT|FIRST|SECOND,
 //   amount replenishment|reinforcement CAPTION|TEXT AMOUNT/MAX[ halve], ask file, display,
-//   close battle, buttons replenishment|formation|actions;
+//   close battle, buttons replenishment|formation|actions, ending WINNER, message TEXT,
+//   close ending;
 //   the battle window: battle show, battle message TEXT, battle buttons attacker|defender on|off,
 //   battle clear attacker|defender, battle row attacker|defender TEXT, battle select
 //   attacker|defender, battle wait;
@@ -83,6 +84,10 @@ public:
   void ShowGameDisplay() override;
   void CloseBattleWindow() override;
   void SetUnitWindowButtons(UnitButtons set) override;
+  void ShowEndingWindow(int winner) override;
+  // Returns at once, as when the reader clicks past the line.
+  void ShowMessageLine(const std::string& text) override;
+  void CloseEndingWindow() override;
 
 private:
   TLog ownLog_;
