@@ -82,11 +82,7 @@ protected:
   void TearDown() override { testsupport::ResetGameState(); }
 
   TUnitRecord& PutUnit(int slot, int side, int x, int y) {
-    TUnitRecord& u = Units[slot];
-    u.OnMap = 1;
-    u.Side = static_cast<std::uint8_t>(side);
-    u.X = static_cast<std::uint8_t>(x);
-    u.Y = static_cast<std::uint8_t>(y);
+    TUnitRecord& u = testsupport::PlaceUnit(slot, side, x, y);
     u.CanMove = u.CanAttack = 1;
     u.ReadyIcon = u.MovedIcon = 0;
     return u;
