@@ -269,6 +269,23 @@ TEST_F(BattleWindowTest, TheWindowShowsTheBattlesPicturesAndTheMainWindowClosesI
     EXPECT_EQ(ground.Pixel(37, 37), plat::RGB(0, 90, 0));
     EXPECT_GT(plat::GetR(ground.Pixel(19, 19)), 120) << "red in the middle";
   }
+  // Its retreat marks: six of 22 x 22, green, their corners transparent.
+  ASSERT_EQ(ImageList4.Count(), 6);
+  ASSERT_EQ(ImageList4.Width(), 22);
+  for (int d = 0; d < 6; ++d) {
+    SCOPED_TRACE(d + 1);
+    plat::TBitmap ground(22, 22, plat::RGB(90, 0, 90));
+    ImageList4.Draw(ground, 0, 0, d);
+    EXPECT_EQ(ground.Pixel(0, 0), plat::RGB(90, 0, 90));
+    EXPECT_EQ(ground.Pixel(21, 21), plat::RGB(90, 0, 90));
+    int green = 0;
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 22; ++x) {
+        const plat::TColor c = ground.Pixel(x, y);
+        green += plat::GetG(c) > plat::GetR(c) + 40 && plat::GetG(c) > plat::GetB(c) + 40 ? 1 : 0;
+      }
+    EXPECT_GT(green, 20) << "a green chevron";
+  }
 
   bool waiting = false;
   DuringTheWait([&] {

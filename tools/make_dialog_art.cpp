@@ -4,6 +4,8 @@
 //   battle.jpg                                   background of the battle window, 617 x 561
 //   arrow1.bmp .. arrow6.bmp                     the battle's attack arrows, 38 x 38 on white,
 //                                                arrow d pointing in hex direction d
+//   retreat1.bmp .. retreat6.bmp                 the battle's retreat marks, 22 x 22 on white,
+//                                                mark d pointing in hex direction d
 //   make_dialog_art <folder>
 // Run by hand; its output is committed.
 #include <algorithm>
@@ -271,6 +273,41 @@ QImage AttackArrow(int d) {
   return out;
 }
 
+// Retreat mark d: a green double chevron in a light ring pointing in hex direction d, the way
+// out of the battle, in a 22 x 22 picture on white, the transparent colour; hard-edged as the
+// attack arrows are.
+QImage RetreatMark(int d) {
+  const int size = 22;
+  QImage shape(size, size, QImage::Format_ARGB32_Premultiplied);
+  shape.fill(Qt::transparent);
+  {
+    QPainter p(&shape);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(size / 2.0, size / 2.0);
+    p.setPen(QPen(QColor(20, 60, 24), 1.5));
+    p.setBrush(QColor(226, 240, 200));
+    p.drawEllipse(QPointF(0, 0), 10, 10);
+    p.rotate(60.0 * (d - 2));
+    QPen chevron(QColor(24, 120, 40), 2.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    p.setPen(chevron);
+    p.setBrush(Qt::NoBrush);
+    for (double tip : {1.0, 6.5}) {
+      QPolygonF v;
+      v << QPointF(tip - 5, -5) << QPointF(tip, 0) << QPointF(tip - 5, 5);
+      p.drawPolyline(v);
+    }
+  }
+  QImage out(size, size, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const QColor c = shape.pixelColor(x, y);
+      if (c.alpha() < 128) continue;
+      out.setPixelColor(x, y, QColor(std::min(c.red(), 250), c.green(), c.blue()));
+    }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -286,6 +323,9 @@ int main(int argc, char** argv) {
   for (int d = 1; d <= 6; ++d)
     ok = AttackArrow(d).convertToFormat(QImage::Format_RGB888).save(
              QString::fromStdString(dir + "/arrow" + std::to_string(d) + ".bmp"), "BMP") && ok;
+  for (int d = 1; d <= 6; ++d)
+    ok = RetreatMark(d).convertToFormat(QImage::Format_RGB888).save(
+             QString::fromStdString(dir + "/retreat" + std::to_string(d) + ".bmp"), "BMP") && ok;
   if (!ok) std::fprintf(stderr, "make_dialog_art: cannot write into %s\n", dir.c_str());
   return ok ? 0 : 1;
 }
