@@ -1,0 +1,1 @@
+corvane_test(battle_totals_test battle_totals_test.cpp LIBS game_test_support kelvarn_rules)
