@@ -1,1 +1,2 @@
 corvane_test(battle_totals_test battle_totals_test.cpp LIBS game_test_support kelvarn_rules)
+corvane_test(battle_retreat_test battle_retreat_test.cpp LIBS game_test_support kelvarn_rules)
