@@ -103,11 +103,7 @@ TEST(RetreatRoutes, NoRouteFromACornerThroughImpassableGroundOrTheEnemysZone) {
 TEST(RetreatRoutes, ARoadOpensImpassableGroundAndAnEnemyBehindAnImpassableStepHasNoZone) {
   TBattleScene s;
   s.Unit(8, 1, kHex.X, kHex.Y);
-  for (int d = 1; d <= 6; ++d) {
-    int x, y;
-    HexNeighbour(kHex.X, kHex.Y, d, x, y);
-    HexMap[x][y].Terrain = 7;
-  }
+  s.SeaAround(kHex);
   HexMap[11][10].Terrain = 5;
   HexMap[kHex.X][kHex.Y].Road[1] = 1;  // east, into the shallows
   // An enemy on a mountain east of the shallows: every step into it costs 100, so no zone.
@@ -180,11 +176,7 @@ struct TCornerCorps {
     s.Subordinate(4, 3);
     s.Attacker(5, 1, 20, 20, kHex);
     HexMap[2][0].Terrain = HexMap[1][1].Terrain = 7;
-    for (int d = 1; d <= 6; ++d) {
-      int x, y;
-      HexNeighbour(20, 20, d, x, y);
-      HexMap[x][y].Terrain = 7;
-    }
+    s.SeaAround({20, 20});
     Attackers[0] = 3;
     Attackers[1] = 4;
     Attackers[2] = 5;

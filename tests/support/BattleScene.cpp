@@ -4,6 +4,7 @@
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 #include "game/rules/MoveRules.h"
+#include "model/HexGeometry.h"
 #include "game/rules/Startup.h"
 #include "platform/core/Text.h"
 #include "support/GameState.h"
@@ -14,6 +15,7 @@ namespace testsupport {
 namespace {
 // A unit's morale above every face of a die.
 constexpr int kSteadyMorale = 7;
+constexpr int kSea = 7;
 }  // namespace
 
 TBattleScene::TFreshState::TFreshState() { ResetGameState(); }
@@ -69,6 +71,17 @@ void TBattleScene::Subordinate(int unit, int commander) {
   Units[unit].Superior = commander;
   Units[unit].X = c.X;
   Units[unit].Y = c.Y;
+}
+
+void TBattleScene::SeaAround(TPoint hex, std::initializer_list<TPoint> except) {
+  for (int d = 1; d <= 6; ++d) {
+    int x = hex.X, y = hex.Y;
+    HexNeighbour(hex.X, hex.Y, d, x, y);
+    if (!OnMapHex(x, y)) continue;
+    bool kept = false;
+    for (const TPoint& p : except) kept = kept || (p.X == x && p.Y == y);
+    if (!kept) HexMap[x][y].Terrain = kSea;
+  }
 }
 
 int TBattleScene::City(const std::string& name, int x, int y, int side, int durability, int strength) {

@@ -1,5 +1,6 @@
 #pragma once
 // A battlefield for the battle's tests, set up in one line.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
   TUnitRecord& Attacker(int slot, int side, int x, int y, TPoint target, int steps = 10, int strength = 10);
   // Makes the unit a subordinate of the commander, on the commander's hex.
   void Subordinate(int unit, int commander);
+  // Every neighbour of the hex on the map becomes sea (no way through) but those listed.
+  void SeaAround(TPoint hex, std::initializer_list<TPoint> except = {});
   // A city (the next slot) on its hex, its chip the owner's city chip (8 or 9); returns its slot.
   int City(const std::string& name, int x, int y, int side, int durability, int strength);
 
