@@ -20,6 +20,21 @@ void ScreenToHex(int px, int py, int& column, int& row);
 int FindCityAt(int X, int Y);
 // Every unit of slots 0..140 on the map standing on the hex.
 void FindUnitsAt(int X, int Y, TUnitSlotList& list);
+
+// While one lives, FindUnitsAt answers for the hexes of the map from a table of the units by hex,
+// made when the outermost one was made, instead of looking through every slot. Only for stretches
+// of the rules that move no unit: OnMap, X and Y of every slot must stay as they are meanwhile.
+class TUnitsAtSnapshot {
+public:
+  TUnitsAtSnapshot();
+  ~TUnitsAtSnapshot();
+  TUnitsAtSnapshot(const TUnitsAtSnapshot&) = delete;
+  TUnitsAtSnapshot& operator=(const TUnitsAtSnapshot&) = delete;
+};
+// For the tests: while set, FindUnitsAt always looks through every slot, and counts in
+// UnitsAtSnapshotMismatches each answer in which an open table differs from that look.
+extern bool UnitsAtSnapshotCheck;
+extern long UnitsAtSnapshotMismatches;
 // The same, only units of the given side.
 void FindSideUnitsAt(int X, int Y, int side, TUnitSlotList& list);
 // The same, only top-level units (Superior -1), of both sides.

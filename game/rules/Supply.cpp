@@ -6,6 +6,7 @@
 #include "game/rules/GameUi.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/MoveRules.h"
+#include "game/rules/WrapInt.h"
 #include "model/HexGeometry.h"
 #include "platform/core/Text.h"
 
@@ -16,11 +17,6 @@ namespace {
 constexpr int kSupplyZocProbeLimit = 40;
 
 int SideOrOne(int side) { return side == 0 ? 0 : 1; }
-
-// a - b in 32 bits, wrapping as the stored counts do, whatever a scenario's loss says.
-std::int32_t WrappingSub(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
 
 // The recursion of SupplyFlood; path holds the path to (X, Y) and is as it was on return.
 void Flood(int X, int Y, std::string& path, int side, int row, int e, int range) {
@@ -91,6 +87,7 @@ bool SupplyZocBlocked(int X, int Y, std::string_view /*path*/, int /*row*/, int 
 }
 
 void SupplyFlood(int X, int Y, std::string_view path, int side, int row, int e, int range) {
+  const TUnitsAtSnapshot unitsStayPut;
   std::string buffer(path);
   Flood(X, Y, buffer, side, row, e, range);
 }
@@ -101,18 +98,21 @@ void SupplyFloodSide(int X, int Y, std::string_view path, int side, int row, int
 
 void SupplyFloodFrom(int X, int Y, int side, int row, int range) {
   if (!OnMapHex(X, Y)) return;
+  const TUnitsAtSnapshot unitsStayPut;
   FloodOut(X, Y, side, row, range);
   SetStart(X, Y, range);
 }
 
 void SupplyFloodFromSide(int X, int Y, int side, int row, int range) {
   if (!OnMapHex(X, Y)) return;
+  const TUnitsAtSnapshot unitsStayPut;
   FloodOut(X, Y, side, row, range);
   SetStart(X, Y, range - UnitTypeTable[row].TerrainCosts[HexMap[X][Y].Terrain]);
 }
 
 void CalcSupply(int side) {
   side = SideOrOne(side);
+  const TUnitsAtSnapshot unitsStayPut;
   ClearSupplyGrid();
   const TPoint source = SupplySource[side];
   SupplyFloodFrom(source.X, source.Y, side, SupplyTrunkRow, SupplyTrunkRange);
@@ -151,7 +151,7 @@ void ApplySupplyAttrition(int side) {
       continue;
     }
     u.Supplied = 0;
-    u.Steps = WrappingSub(u.Steps, loss);
+    u.Steps = WrapSub(u.Steps, loss);  // wraps as the stored counts do, whatever the loss
     if (u.Steps > 0) {
       RecomputeStrength(u);
       continue;
