@@ -341,6 +341,7 @@ TEST_F(AiTargetsTest, AnEnemyNearTheObjectiveAddsTheFixedHex) {
   ComputerPlays(0);
   SupplySource[0] = {0, 9};
   LayRoad(0, 9, "2222222222", 0);
+  LayRoad(2, 9, "6", 0);  // to the dead end (2,8), a trunk hex next to (3,6)
   ObjectiveHex = {6, 8};
   FrontLine = 0;
   HexMap[3][6].River[0] = HexMap[3][6].River[1] = 1;
@@ -627,6 +628,25 @@ TEST_F(DestinationTest, TheBestHexOfTheRangeIsPaidUpToWhereThePointsLast) {
   EXPECT_EQ(ReachGrid[0][15], -1) << "grids reset";
 }
 
+TEST_F(DestinationTest, AHexWhoseWalkTheRealPointsOverrunIsPassedOver) {
+  // A road step out of (0,15), then a river on every hex side eastward. The flood pays each
+  // crossing (2); the walk keeps its road flag and crosses for 1.
+  LayRoad(0, 15, "2");
+  for (int x = 1; x < 6; ++x) HexMap[x][15].River[1] = HexMap[x + 1][15].River[4] = 1;
+  TUnitRecord& u = Units[1];
+  u.ActionPoints = 3;  // 6 to flood with: (1,15) 5, (2,15) 3, (3,15) 1
+  ChooseMoveDestination(1);
+  // (3,15) would score 3 - 1 - 50 x 74, but the walk to it on 3 points ends there, where the
+  // flood holds 1: 6 - 1 = 5 points, more than the unit has. It keeps its first score.
+  EXPECT_EQ(MoveCandidateCount, 4);
+  EXPECT_EQ(MoveScoreOf(3, 15), 2);
+  EXPECT_EQ(MoveScoreOf(2, 15), 0 - 50 * 73);
+  EXPECT_EQ(u.DestX, 2);
+  EXPECT_EQ(u.Path.Str(), "22");
+  EXPECT_EQ(u.ActionPoints, 0);
+  EXPECT_EQ(u.MoveScore, -3650);
+}
+
 TEST_F(DestinationTest, StayScoreIsTheScoreOfTheSuperiorsHexWhileItIsInRange) {
   TUnitRecord& boss = Place(2, 1, 3, 15);
   boss.Rank = 1;
@@ -765,21 +785,36 @@ TEST_F(AiPlanTest, FrontDirectionFollowsTheFriendsAroundTheEnemyCommander) {
   EXPECT_EQ(FindFrontDirection(1), 3);
   Units[2].X = 15;      // 5 away: no friend any more
   EXPECT_EQ(FindFrontDirection(1), 1);
+
+  // Off the rays: (10,8) lies in the sectors 6 and 1 only, (11,11) in 2 and 3 only. A unit that
+  // has j outside its facing gives 15, and so does every later unit of its hex: 30 for each hex,
+  // so that all four directions tie and the last, 6, wins. Were the second unit of (10,8), which
+  // faces j, to give only 5, directions 2 and 3 would lead.
+  SetUp();
+  ComputerPlays(1);
+  Place(1, 0, 10, 10).Facing = 1;
+  Place(2, 0, 10, 8).Facing = 0;   // no sector at all
+  Place(3, 0, 10, 8).Facing = 4;   // j lies in its sector
+  Place(4, 0, 11, 11).Facing = 0;
+  Place(5, 0, 11, 11).Facing = 7;
+  EXPECT_EQ(FindFrontDirection(1), 1);
 }
 
 TEST_F(AiPlanTest, FrontDirectionMatchesTheLiteralVersion) {
   ComputerPlays(1);
   std::mt19937 rng(16);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 300; ++round) {
     SetUp();
     ComputerPlays(round % 2);
     const int jx = pick(0, 29), jy = pick(0, 29);
     TUnitRecord& j = Place(1, PlayerSide, jx, jy);
     j.Facing = pick(0, 7);
-    const int others = pick(0, 14);
+    // Close together, so that stacks of several units with different facings are common.
+    const int others = pick(0, 20);
+    const int spread = pick(2, 6);
     for (int k = 0; k < others; ++k) {
-      const int x = std::clamp(jx + pick(-6, 6), 0, 29), y = std::clamp(jy + pick(-6, 6), 0, 29);
+      const int x = std::clamp(jx + pick(-spread, spread), 0, 29), y = std::clamp(jy + pick(-spread, spread), 0, 29);
       TUnitRecord& u = Place(2 + k, pick(0, 3) == 0 ? ComputerSide : PlayerSide, x, y);
       u.Facing = pick(0, 7);
       if (pick(0, 5) == 0) u.OnMap = 0;

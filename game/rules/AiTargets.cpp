@@ -277,9 +277,8 @@ bool IsHexFlanked(int X, int Y) {
     int nx = X, ny = Y;
     HexNeighbour(X, Y, d, nx, ny);
     if (!OnMapHex(nx, ny)) return true;
-    TUnitSlotList units;
-    FindUnitsAt(nx, ny, units);
-    return units.Count == 0 || Units[units.Items[0]].Side == ComputerSide;
+    const int first = FirstUnitAt(nx, ny);
+    return first == -1 || Units[first].Side == ComputerSide;
   };
   for (int d = 1; d <= 6; ++d) {
     int nx = X, ny = Y;

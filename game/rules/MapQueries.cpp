@@ -81,6 +81,16 @@ void FindUnitsAt(int X, int Y, TUnitSlotList& list) {
   }
 }
 
+int FirstUnitAt(int X, int Y) {
+  if (SnapshotDepth > 0 && OnMapHex(X, Y) && !UnitsAtSnapshotCheck) {
+    const int h = SnapshotHex(X, Y);
+    return SnapshotStart[h + 1] > SnapshotStart[h] ? SnapshotSlots[SnapshotStart[h]] : -1;
+  }
+  TUnitSlotList list;
+  FindUnitsAt(X, Y, list);
+  return list.Count > 0 ? list.Items[0] : -1;
+}
+
 void FindSideUnitsAt(int X, int Y, int side, TUnitSlotList& list) {
   CollectUnitsAt(X, Y, list, [side](const TUnitRecord& u) { return u.Side == side; });
 }

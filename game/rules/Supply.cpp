@@ -22,9 +22,7 @@ int SideOrOne(int side) { return side == 0 ? 0 : 1; }
 void Flood(int X, int Y, std::string& path, int side, int row, int e, int range) {
   if (!OnMapHex(X, Y)) return;
   if (!(SupplyGrid[X][Y] < range)) return;
-  TUnitSlotList units;
-  FindUnitsAt(X, Y, units);
-  if (units.Count > 0 && Units[units.Items[0]].Side != side) return;
+  if (const int first = FirstUnitAt(X, Y); first != -1 && Units[first].Side != side) return;
   const int city = FindCityAt(X, Y);
   if (city != -1 && Cities[city].Side != side) return;
   if (SupplyZocBlocked(X, Y, path, row, range)) return;
@@ -69,19 +67,16 @@ void ClearSupplyGrid() {
 }
 
 bool SupplyZocBlocked(int X, int Y, std::string_view /*path*/, int /*row*/, int /*range*/) {
-  TUnitSlotList here;
-  FindUnitsAt(X, Y, here);
   for (int i = 1; i <= 6; ++i) {
     int NX = X, NY = Y;
     HexNeighbour(X, Y, i, NX, NY);
     if (!OnMapHex(NX, NY)) continue;
-    TUnitSlotList there;
-    FindUnitsAt(NX, NY, there);
-    if (there.Count == 0 || Units[there.Items[0]].Side == ActiveSide) continue;
+    const int there = FirstUnitAt(NX, NY);
+    if (there == -1 || Units[there].Side == ActiveSide) continue;
     bool onRoad = false;
     const char probe[1] = {static_cast<char>('0' + i)};
     if (MoveCost(NX, NY, ZocProbeRow, std::string_view(probe, 1), onRoad) < kSupplyZocProbeLimit)
-      return here.Count == 0;
+      return FirstUnitAt(X, Y) == -1;
   }
   return false;
 }
