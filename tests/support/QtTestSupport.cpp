@@ -2,6 +2,8 @@
 
 #include <errno.h>
 
+#include <algorithm>
+
 namespace testsupport {
 
 QApplication& TestApplication() {
@@ -9,6 +11,18 @@ QApplication& TestApplication() {
   static char* argv[] = {program_invocation_name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   return *app;
+}
+
+void TFakeClock::Wait(std::uint32_t ms, bool pumpMessages) {
+  now += ms;
+  const TWait wait{ms, pumpMessages};
+  waits.push_back(wait);
+  if (pumpMessages) plat::ProcessMessages();
+  if (onWait) onWait(wait);
+}
+
+int TFakeClock::Count(bool pumped) const {
+  return static_cast<int>(std::count_if(waits.begin(), waits.end(), [&](const TWait& w) { return w.Pumped == pumped; }));
 }
 
 }  // namespace testsupport
