@@ -16,7 +16,6 @@
 #include "game/dialogs/NoticeDialog.h"
 #include "game/dialogs/VersionWindow.h"
 #include "game/dialogs/VictoryWindow.h"
-#include "game/rules/Busy.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/Music.h"
 #include "game/rules/TurnSequence.h"
@@ -66,7 +65,7 @@ void TForm1::CreateMenus() {
 
   // Opened by the right mouse button on the map.
   PopupMenu1 = new QMenu(this);
-  N4 = AddItem(PopupMenu1, SJ("フェイズ終了"), [this] { N1Click(); });
+  N4 = AddItem(PopupMenu1, SJ("フェイズ終了"), [this] { N4Click(); });
   N5 = AddItem(PopupMenu1, SJ("キャンセル"), nullptr);
 
   OpenDialog1 = [this] { return plat::ExecuteOpenDialog(this, SJ("マップファイル(*.dat)|*.dat")); };
@@ -102,12 +101,9 @@ void TForm1::N52Click() { LoadSlotCommand(5); }
 
 void TForm1::Exit2Click() { close(); }
 
-void TForm1::N1Click() {
-  // Not under a running battle, load or computer phase.
-  if (GameBusy()) return;
-  TBusyScope busy;
-  EndPhase();
-}
+// フェイズ終了, from the menu bar and from the map's popup menu (nothing while a command runs).
+void TForm1::N1Click() { EndPhase(); }
+void TForm1::N4Click() { EndPhase(); }
 
 namespace {
 // While the ending is typed the menus do nothing.
@@ -164,7 +160,8 @@ std::string TForm1::AskScenarioFile() {
 }
 
 void TForm1::CloseBattleWindow() {
-  if (Form4) Form4->hide();
+  // Closing hides it, which also ends a message wait in progress.
+  if (Form4) Form4->close();
 }
 
 void TForm1::ShowEndingWindow(int winner) {
@@ -178,16 +175,11 @@ void TForm1::ShowEndingWindow(int winner) {
   Form7->Image1->Invalidate();
   Form7->SetCaption(SideNames[winner]);
   // The narration is typed without dispatching events: the window is on the screen first.
-  TBusyScope busy;
   Form7->ShowOnScreen();
 }
 
 void TForm1::ShowMessageLine(const std::string& text) {
-  if (!Form7) return;
-  // Clicks that wait while a line is typed reach the menus and the map only at the page wait:
-  // they find the game busy.
-  TBusyScope busy;
-  Form7->ShowMessageLine(text);
+  if (Form7) Form7->ShowMessageLine(text);
 }
 
 void TForm1::CloseEndingWindow() {

@@ -144,6 +144,7 @@ public:
   void N52Click();
   void Exit2Click();
   void N1Click();
+  void N4Click();
   void Help1Click();
   void N6Click();
   // The window closes: the loops of a move and of the computer's phase end.
@@ -161,7 +162,7 @@ public:
   std::string AskScenarioFile() override;
   void CloseBattleWindow() override;
   // The ending window (TForm7): the winner's half of the ending picture under the winner's name;
-  // the narration typed line by line, the game busy meanwhile; the window closed.
+  // the narration typed line by line; the window closed.
   void ShowEndingWindow(int winner) override;
   void ShowMessageLine(const std::string& text) override;
   void CloseEndingWindow() override;

@@ -18,6 +18,7 @@
 #include "game/MainWindow.h"
 #include "game/dialogs/NoticeDialog.h"
 #include "game/dialogs/VersionWindow.h"
+#include "game/rules/Busy.h"
 #include "game/rules/Music.h"
 #include "platform/core/MediaPlayer.h"
 #include "platform/core/Text.h"
@@ -177,6 +178,25 @@ TEST_F(MainMenuTest, TheVersionWindowOpensWithoutWaiting) {
   EXPECT_TRUE(version.isVisible());
   EXPECT_FALSE(version.isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainMenuTest, ThePhaseEndOfTheMenuBarAndOfThePopupMenuEndTheHumanPhases) {
+  TForm1& f = *form_;
+  const fs::path file = WriteScenario("first.dat", 4);
+  f.OpenDialog1 = [&] { return std::optional<fs::path>(file); };
+  f.K5->trigger();
+  ASSERT_EQ(Phase, phReorganization);
+  f.N1->trigger();
+  EXPECT_EQ(Phase, phFormation);
+  f.N4->trigger();
+  EXPECT_EQ(Phase, phMoveUnitSelect);
+  {
+    TBusyScope battle;
+    f.N1->trigger();
+    f.N4->trigger();
+  }
+  EXPECT_EQ(Phase, phMoveUnitSelect);
+  EXPECT_EQ(Turn, 1);
 }
 
 TEST_F(MainMenuTest, CancelInThePopupMenuClosesItAndChangesNothingInAnyPhase) {

@@ -170,6 +170,11 @@ TEST_F(PlatPaths, SymlinkOutOfTheFolderIsRefused) {
   EXPECT_EQ(ResolveNameIn(base, "\\OUT\\new.txt"), std::nullopt);
   EXPECT_EQ(ResolveNameIn(base, "secret.txt"), std::nullopt);
   EXPECT_EQ(ResolveNameIn(base, "\\inner\\f.txt"), base / "inner" / "f.txt");
+  // A link to nothing would have a write create its target, wherever that is; a loop leads nowhere.
+  fs::create_symlink(outside / "missing" / "x", base / "dangling");
+  fs::create_symlink("loop", base / "loop");
+  for (const char* name : {"dangling", "\\DANGLING", "\\dangling\\x", "\\loop", "\\loop\\x"})
+    EXPECT_EQ(ResolveNameIn(base, name), std::nullopt) << name;
 }
 
 TEST_F(PlatPaths, ResolveNameUsesTheCurrentDirectory) {

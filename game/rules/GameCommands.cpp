@@ -3,12 +3,15 @@
 #include <memory>
 
 #include "game/rules/Header.h"
+#include "game/rules/Battle.h"
 #include "game/rules/Busy.h"
 #include "game/rules/ComputerPhase.h"
 #include "game/rules/DeclaredAttacks.h"
+#include "game/rules/FallenCommanders.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Music.h"
 #include "game/rules/ScenarioIO.h"
+#include "game/rules/Sieges.h"
 #include "game/rules/Startup.h"
 #include "game/rules/Supply.h"
 #include "game/rules/TurnSequence.h"
@@ -19,7 +22,6 @@
 namespace {
 
 constexpr int kSlotCount = 5;
-constexpr std::int32_t kReplacementPointCap = 50;
 
 TStartRoutines DefaultRoutines() {
   TStartRoutines r;
@@ -29,6 +31,12 @@ TStartRoutines DefaultRoutines() {
   r.AllocateReplacementsAI = ::AllocateReplacementsAI;
   r.RollActionPoints = ::RollActionPoints;
   r.RunComputerPhase = ::RunComputerPhase;
+  r.UpdateCityOwnership = ::UpdateCityOwnership;
+  r.CheckSieges = ::CheckSieges;
+  r.CheckVictory = ::CheckVictory;
+  r.FightBattle = ::FightBattle;
+  r.CheckCommanderKilled = ::CheckCommanderKilled;
+  r.SurrenderCastle = ::SurrenderCastle;
   return r;
 }
 
@@ -102,6 +110,9 @@ void StartWithComputer() {
   GameUi().FillCommanderList();
   GameUi().RedrawMap();
   StartRoutines().ResolveDeclaredBattles();
+  // The human side's supply is traced with its own units as friends, whatever side the file
+  // stored as the one playing.
+  ActiveSide = PlayerSide;
   StartRoutines().ApplySupplyAttrition(PlayerSide);
   Phase = phEnemyMove;
   Turn += 1;
@@ -130,15 +141,6 @@ TStartRoutines& StartRoutines() {
 
 std::string SaveSlotFileName(int slot) { return "Save" + std::to_string(slot) + ".dat"; }
 std::string LoadSlotFileName(int slot) { return "save" + std::to_string(slot) + ".dat"; }
-
-void TopUpPlayerReplacementPoints(int side) {
-  if (side < 0 || side > 2) return;
-  const int t = Turn - 1;
-  const std::int32_t add = (t >= 0 && t < 30) ? ReplacementTable[side][t] : 0;
-  std::int32_t sum = ReplacementPoints[side] + add;
-  if (sum > kReplacementPointCap) sum = kReplacementPointCap;
-  ReplacementPoints[side] = sum;
-}
 
 bool StartGameFromFile(const std::filesystem::path& file, bool newGame) {
   if (GameBusy()) return false;

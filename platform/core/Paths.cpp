@@ -71,7 +71,16 @@ std::optional<fs::path> ResolveNameIn(const fs::path& base, std::string_view cp9
     result /= actual;
   }
 
-  // A symbolic link must not lead out of the base folder.
+  // A symbolic link must not lead out of the base folder. The check below keeps the missing part
+  // of a path as written, so a link to nothing there would hide where it leads, which is where a
+  // write through it would create a file. Nothing can be read through such a link: refused.
+  for (fs::path at = base; const fs::path& entry : result.lexically_relative(base)) {
+    at /= entry;
+    std::error_code ec;
+    if (fs::exists(fs::status(at, ec))) continue;
+    if (fs::is_symlink(fs::symlink_status(at, ec))) return std::nullopt;
+    break;
+  }
   std::error_code ec;
   fs::path canonicalBase = fs::weakly_canonical(base.empty() ? fs::path(".") : base, ec);
   if (ec) return std::nullopt;

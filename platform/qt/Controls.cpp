@@ -134,8 +134,9 @@ void TImage::EnsureCanvas() {
 
 void TImage::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  const QRect area = event->rect().intersected(QRect(0, 0, picture_.Width(), picture_.Height()));
-  if (!area.isEmpty()) p.drawImage(area, AsQImage(picture_), area);
+  const TBitmap& shown = source_ ? *source_ : picture_;
+  const QRect area = event->rect().intersected(QRect(0, 0, shown.Width(), shown.Height()));
+  if (!area.isEmpty()) p.drawImage(area, AsQImage(shown), area);
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {

@@ -73,6 +73,9 @@ public:
   void Invalidate(const TRect& r) { update(QRect(r.Left, r.Top, r.Width(), r.Height())); }
   // Makes the picture at least the control's size (VCL gives an image a canvas of its size).
   void EnsureCanvas();
+  // Shows source, a picture kept by its owner for as long as the control shows it, in place of
+  // Picture (nullptr: Picture again). Call Invalidate() after the owner has drawn into it.
+  void SetSource(const TBitmap* source) { source_ = source; update(); }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -82,6 +85,7 @@ protected:
 
 private:
   TBitmap picture_;
+  const TBitmap* source_ = nullptr;
   bool pressedLeft_ = false;
 };
 

@@ -1,0 +1,1 @@
+corvane_test(turn_sequence_test turn_sequence_test.cpp LIBS game_test_support test_support)
