@@ -4,7 +4,6 @@
 // victory-conditions texts.
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -54,14 +53,6 @@ protected:
     testsupport::ResetGameState();
   }
 
-  // A left click on the text box, left waiting among the window's events.
-  void PostClick() {
-    const QPointF at(100, 50), global = box_->mapToGlobal(at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-      QCoreApplication::postEvent(box_, new QMouseEvent(type, at, global, Qt::LeftButton,
-                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                        Qt::NoModifier));
-  }
 
   testsupport::TDeadline deadline_{60};
   testsupport::TempCurrentDir temp_;
@@ -112,7 +103,7 @@ TEST_F(EndingWindowTest, ALineIsTypedInWhiteOnTheBoxBackgroundUntilAClickEndsIts
   bool whiteLetter = false;
   box_->OnFlowText = [&] {
     lastTyped = box_->CurrentCell();
-    if (lastTyped == 5) PostClick();
+    if (lastTyped == 5) testsupport::PostClick(box_, QPoint(100, 50));
     // The letter just written, white on the black inside of the background.
     const QPoint at = box_->CellPos(lastTyped);
     for (int y = at.y(); y < at.y() + 15; ++y)

@@ -3,7 +3,6 @@
 // characters are typed, and the end of a flow when its window closes.
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -58,14 +57,6 @@ protected:
     return false;
   }
 
-  // A left click on the box, left waiting among the window's events.
-  void PostClick() {
-    const QPointF at(100, 50), global = box_->mapToGlobal(at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-      QCoreApplication::postEvent(box_, new QMouseEvent(type, at, global, Qt::LeftButton,
-                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                        Qt::NoModifier));
-  }
 
   // A flow that waits for ever fails its test instead of hanging it.
   testsupport::TDeadline deadline_{60};
@@ -283,7 +274,7 @@ TEST_F(SerifBoxTest, AClickWhileCharactersAreTypedEndsTheWaitAfterItsFirstBlink)
     box_->PageChange();
   };
   box_->OnFlowText = [&] {
-    if (box_->CurrentCell() == 3) PostClick();
+    if (box_->CurrentCell() == 3) testsupport::PostClick(box_, QPoint(100, 50));
   };
   box_->OnIdle = [&] { ++idles; };
   box_->Flow(false);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include <QMouseEvent>
+#include <QWidget>
+
 namespace testsupport {
 
 QApplication& TestApplication() {
@@ -11,6 +14,14 @@ QApplication& TestApplication() {
   static char* argv[] = {program_invocation_name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   return *app;
+}
+
+void PostClick(QWidget* widget, QPoint at) {
+  const QPointF local(at), global(widget->mapToGlobal(at));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(widget, new QMouseEvent(type, local, global, Qt::LeftButton, held, Qt::NoModifier));
+  }
 }
 
 void TFakeClock::Wait(std::uint32_t ms, bool pumpMessages) {

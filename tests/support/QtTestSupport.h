@@ -13,6 +13,10 @@ namespace testsupport {
 // Made on the first call, named after the running program, and kept until the program ends.
 QApplication& TestApplication();
 
+// A left click (press and release) at a point of a widget, posted: it waits among the events until
+// they are next dispatched.
+void PostClick(QWidget* widget, QPoint at);
+
 // A clock on which no time passes but what the waits ask for, so that timed waits take no time
 // and their sequence can be read back. A wait that pumps dispatches the events that are waiting
 // then (a click posted earlier arrives there), then runs onWait.
