@@ -161,6 +161,11 @@ public:
                  bool halve) override;
   std::string AskScenarioFile() override;
   void CloseBattleWindow() override;
+  // The ending window (TForm7): the winner's half of the ending picture under the winner's name;
+  // the narration typed line by line; the window closed.
+  void ShowEndingWindow(int winner) override;
+  void ShowMessageLine(const std::string& text) override;
+  void CloseEndingWindow() override;
 
 private:
   void CreateMenus();

@@ -5,6 +5,8 @@
 
 #include "game/rules/AiDestination.h"
 #include "game/rules/AiTargets.h"
+#include "game/rules/BattleState.h"
+#include "game/rules/BattleUi.h"
 #include "game/rules/Busy.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
@@ -78,14 +80,27 @@ void ResetGameState() {
   std::memset(ObjectiveCandidates, 0, sizeof ObjectiveCandidates);
   MoveCandidateCount = ObjectiveCandidateCount = 0;
 
+  // The battle's state.
+  for (std::int32_t* list : {Attackers, IndependentAttackers, Defenders, Candidates})
+    std::memset(list, 0, sizeof Attackers);
+  AttackerCount = IndependentAttackerCount = AttackerLeader = AttackerSide = AttackerStrength = AttackerSteps = 0;
+  RiverCrossing = 0;
+  FirstDefender = DefenderCount = DefenderLeader = DefenderStrength = DefenderSteps = BattleCity = 0;
+  AttackerLoss = DefenderLoss = 0;
+  AttackerRetreated = CastleFell = 0;
+  CandidateCount = ChosenCandidate = ReinforcementChoice = 0;
+
   // Every picture as a new, empty one: a full redraw then fills the whole of MapBitmap again.
   for (plat::TBitmap* picture : {&Image6, &Image7, &MapBitmap, &MinimapBitmap, &TileBitmap, &TitleBitmap,
-                                 &ChipBitmap, &EndingBitmap, &UnitPictureBitmap, &MaskBitmap})
+                                 &ChipBitmap, &EndingBitmap, &UnitPictureBitmap, &MaskBitmap, &BattleMapBitmap,
+                                 &BattleViewPicture, &AttackerPanelPicture, &DefenderPanelPicture})
     *picture = plat::TBitmap();
   for (plat::TImageList* list : {&ImageList1, &ImageList3, &ImageList7}) *list = plat::TImageList(60, 60);
+  ImageList2 = plat::TImageList(AttackArrowSize, AttackArrowSize);
 
   StartRoutines() = kGameRoutines;
   SetGameUi(nullptr);
+  SetBattleUi(nullptr);
   SetMusicPlayer(nullptr);
   plat::SetRandomSource({});
   plat::RandSeed(std::mt19937_64::default_seed);
