@@ -159,6 +159,22 @@ int FrontCommander(int X, int Y) {
   return j;
 }
 
+// The score less the terms of the candidate h and of E, where the unit's real points end on
+// the way to h: joining a stack, closing in enemy stacks, enemies next to it, in front and across
+// a river.
+std::int32_t LessTheHexTerms(std::int32_t s, TPoint h, TPoint E, int unit) {
+  s = WrapSub(s, StackJoinScore(h.X, h.Y, unit));
+  s = WrapSub(s, StackJoinScore(E.X, E.Y, unit));
+  s = WrapSub(s, EncirclementScore(h.X, h.Y, ComputerSide));
+  s = WrapSub(s, EncirclementScore(E.X, E.Y, ComputerSide));
+  s = WrapSub(s, AdjacentEnemyScore(h.X, h.Y, ComputerSide));
+  s = WrapSub(s, AdjacentEnemyScore(E.X, E.Y, ComputerSide));
+  s = WrapSub(s, FrontScore(h.X, h.Y, ComputerSide));
+  s = WrapSub(s, FrontScore(E.X, E.Y, ComputerSide));
+  s = WrapSub(s, RiverEdgeScore(h.X, h.Y, ComputerSide));
+  return WrapSub(s, RiverEdgeScore(E.X, E.Y, ComputerSide));
+}
+
 // A copy of SectorMask.
 struct TMask {
   std::uint8_t cells[MapSize][MapSize];
@@ -273,16 +289,7 @@ void ChooseMoveDestination(int unit) {
       const TPoint E = walkEnd[c];
       std::int32_t s = h.Score;
       s = WrapSub(s, std::int64_t{kAttackPerObjectiveHex} * (kNear - HexDistance({h.X, h.Y}, objective)));
-      s = WrapSub(s, StackJoinScore(h.X, h.Y, unit));
-      s = WrapSub(s, StackJoinScore(E.X, E.Y, unit));
-      s = WrapSub(s, EncirclementScore(h.X, h.Y, ComputerSide));
-      s = WrapSub(s, EncirclementScore(E.X, E.Y, ComputerSide));
-      s = WrapSub(s, AdjacentEnemyScore(h.X, h.Y, ComputerSide));
-      s = WrapSub(s, AdjacentEnemyScore(E.X, E.Y, ComputerSide));
-      s = WrapSub(s, FrontScore(h.X, h.Y, ComputerSide));
-      s = WrapSub(s, FrontScore(E.X, E.Y, ComputerSide));
-      s = WrapSub(s, RiverEdgeScore(h.X, h.Y, ComputerSide));
-      s = WrapSub(s, RiverEdgeScore(E.X, E.Y, ComputerSide));
+      s = LessTheHexTerms(s, {h.X, h.Y}, E, unit);
       h.Score = s;
       offer(s);
     }
@@ -328,16 +335,7 @@ void ChooseMoveDestination(int unit) {
         else s = WrapAdd(s, std::int64_t{kLineHole} * (kLineReach - D));
       }
       s = WrapSub(s, EncirclementScore(h.X, h.Y, ComputerSide));
-      s = WrapSub(s, StackJoinScore(h.X, h.Y, unit));
-      s = WrapSub(s, StackJoinScore(E.X, E.Y, unit));
-      s = WrapSub(s, EncirclementScore(h.X, h.Y, ComputerSide));
-      s = WrapSub(s, EncirclementScore(E.X, E.Y, ComputerSide));
-      s = WrapSub(s, AdjacentEnemyScore(h.X, h.Y, ComputerSide));
-      s = WrapSub(s, AdjacentEnemyScore(E.X, E.Y, ComputerSide));
-      s = WrapSub(s, FrontScore(h.X, h.Y, ComputerSide));
-      s = WrapSub(s, FrontScore(E.X, E.Y, ComputerSide));
-      s = WrapSub(s, RiverEdgeScore(h.X, h.Y, ComputerSide));
-      s = WrapSub(s, RiverEdgeScore(E.X, E.Y, ComputerSide));
+      s = LessTheHexTerms(s, {h.X, h.Y}, E, unit);
       s = WrapSub(s, EncirclementScore(h.X, h.Y, ComputerSide));
       h.Score = s;
       offer(s);
