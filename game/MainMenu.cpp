@@ -13,6 +13,7 @@
 #include "game/dialogs/AmountDialog.h"
 #include "game/dialogs/AmountDialog2.h"
 #include "game/dialogs/NoticeDialog.h"
+#include "game/dialogs/UnitWindow.h"
 #include "game/dialogs/VersionWindow.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/Music.h"
@@ -153,4 +154,10 @@ std::string TForm1::AskScenarioFile() {
 
 void TForm1::CloseBattleWindow() {
   if (Form4) Form4->hide();
+}
+
+int TForm1::SelectUnit(int count, const std::int32_t* units) { return Form3 ? Form3->SelectUnit(count, units) : -1; }
+
+void TForm1::SetUnitWindowButtons(UnitButtons set) {
+  if (Form3) Form3->SetButtons(set);
 }

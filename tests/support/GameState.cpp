@@ -7,6 +7,7 @@
 #include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
+#include "game/rules/MapInput.h"
 #include "game/rules/MoveExecution.h"
 #include "game/rules/Music.h"
 #include "platform/core/Random.h"
@@ -18,6 +19,7 @@ namespace testsupport {
 namespace {
 // The game's own turn-start routines, taken before any test replaces one.
 const TStartRoutines kGameRoutines = StartRoutines();
+const TOrderRoutines kOrderRoutines = OrderRoutines();
 }  // namespace
 
 void ResetGameState() {
@@ -58,6 +60,7 @@ void ResetGameState() {
   MinimapFrame = {0, 0};
   RedrawOnScroll = ReachHighlight = 0;
   MouseHex = {0, 0};
+  UndoHex = {0, 0};
   ShowMoveCost = 0;
   std::memset(CommanderList, 0, sizeof CommanderList);
   CommanderListCount = 0;
@@ -73,6 +76,7 @@ void ResetGameState() {
   for (plat::TImageList* list : {&ImageList1, &ImageList3, &ImageList7}) *list = plat::TImageList(60, 60);
 
   StartRoutines() = kGameRoutines;
+  OrderRoutines() = kOrderRoutines;
   SetGameUi(nullptr);
   SetMusicPlayer(nullptr);
   plat::SetRandomSource({});
