@@ -143,7 +143,8 @@ QImage UnitWindow() {
   Ground(p, w, h, QColor(244, 238, 220), QColor(226, 214, 184), QColor(206, 192, 158, 70));
   // Ruled lines under the value rows.
   p.setPen(QPen(QColor(170, 150, 112, 120), 1));
-  for (int y : {13, 29, 45, 85, 109, 133, 157, 181, 205, 229}) p.drawLine(QPointF(y < 60 ? 86 : 6, y + 0.5), QPointF(222, y + 0.5));
+  for (int y : {13, 29, 45, 85, 109, 133, 157, 181, 205, 229})
+    p.drawLine(QPointF(y < 60 ? 86 : 6, y + 0.5), QPointF(222, y + 0.5));
   // The icon's mount.
   p.setPen(QPen(QColor(140, 112, 70, 170), 1));
   p.drawRect(QRectF(6.5, 0.5, 53, 53));

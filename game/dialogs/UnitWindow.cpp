@@ -96,6 +96,10 @@ TForm3::TForm3() {
   OnShow = [this] { PlaceCentredOn(plat::Application.MainForm); };
 }
 
+TForm3::~TForm3() {
+  if (Form3 == this) Form3 = nullptr;
+}
+
 int TForm3::SelectUnit(int count, const std::int32_t* units) {
   Image1->Picture().FillRect(plat::Rect(0, 0, Image1->Picture().Width(), Image1->Picture().Height()), plat::clWhite);
   Image1->Invalidate();
@@ -175,30 +179,16 @@ void TForm3::Leave() {
 
 // The order buttons only leave their order in Phase; the map click that opened the window
 // carries it out.
-void TForm3::Button1Click() {
-  Phase = phMove;
+void TForm3::LeaveWithOrder(int order) {
+  Phase = order;
   Leave();
 }
 
-void TForm3::Button3Click() {
-  Phase = phAttackSelect;
-  Leave();
-}
-
-void TForm3::Button6Click() {
-  Phase = phRecoverOrder;
-  Leave();
-}
-
-void TForm3::Button9Click() {
-  Phase = phFortifyOrder;
-  Leave();
-}
-
-void TForm3::Button10Click() {
-  Phase = phReinforceWaitOrder;
-  Leave();
-}
+void TForm3::Button1Click() { LeaveWithOrder(phMove); }
+void TForm3::Button3Click() { LeaveWithOrder(phAttackSelect); }
+void TForm3::Button6Click() { LeaveWithOrder(phRecoverOrder); }
+void TForm3::Button9Click() { LeaveWithOrder(phFortifyOrder); }
+void TForm3::Button10Click() { LeaveWithOrder(phReinforceWaitOrder); }
 
 void TForm3::Button7Click() {
   // Outside the corps-selected phase the window stays open.

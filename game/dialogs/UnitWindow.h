@@ -15,6 +15,7 @@ class TForm3 : public plat::TForm, public TUnitRows {
   Q_OBJECT
 public:
   TForm3();
+  ~TForm3() override;
 
   // Shows units[0 .. count-1] (the commanders of a hex) modally and returns the chosen unit
   // slot: -1 when cancelled or when the unit belongs to the computer side. In the replenishment
@@ -67,6 +68,7 @@ private:
   void ShowSharedValues(const TUnitStatusTexts& s);
   // Closes the window through one of its ways out; any other close is refused.
   void Leave();
+  void LeaveWithOrder(int order);
   bool leaving_ = false;
 };
 

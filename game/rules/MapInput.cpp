@@ -140,6 +140,56 @@ void AskReinforceWait(int unit, int otherwise) {
 
 bool OnCityHex(TPoint hex) { return OnMapHex(hex.X, hex.Y) && HexMap[hex.X][hex.Y].Terrain >= kFirstCityTerrain; }
 
+// Carries out the order the unit window left in Phase on the corps. An order its points do not
+// pay for sets shortfall: phase 3 when the corps was chosen from phase 3, else 7. Recovering and
+// fortifying select the corps only when it was chosen from phase 3 (from phase 7 it is selected).
+void CarryOutOrder(int unit, int shortfall) {
+  TUnitRecord& u = Units[unit];
+  const bool chosenNow = shortfall == phMoveUnitSelect;
+  auto done = [unit, chosenNow] {
+    Phase = phCorpsSelected;
+    if (!chosenNow) return;
+    MovingUnit = unit;
+    SelectedUnit = unit;
+  };
+  switch (Phase) {
+    case phMove:
+      StartMove(unit);
+      break;
+    case phAttackSelect:  // the next click chooses the target
+      MovingUnit = unit;
+      SelectedUnit = unit;
+      break;
+    case phRecoverOrder:
+      if (u.ActionPoints < kRecoverCost) {
+        Phase = shortfall;
+        break;
+      }
+      OrderRoutines().RollMoraleRecovery(unit);
+      u.ActionPoints -= kRecoverCost;
+      done();
+      break;
+    case phFortifyOrder:
+      // A city gives no field fortification: the order ends one, for nothing.
+      if (OnCityHex(MouseHex)) {
+        u.Fortified = 0;
+      } else if (u.ActionPoints >= kFortifyCost) {
+        u.Fortified = 1;
+        u.ActionPoints -= kFortifyCost;
+      } else {
+        Phase = shortfall;
+        break;
+      }
+      done();
+      break;
+    case phReinforceWaitOrder:
+      AskReinforceWait(unit, shortfall);
+      break;
+    default:  // the window closed without an order
+      break;
+  }
+}
+
 // Phase 3: a corps and the order its unit window left in Phase.
 void ChooseCorps() {
   const int start = Phase;
@@ -147,8 +197,7 @@ void ChooseCorps() {
   int unit;
   if (!ChooseCommander(unit)) return;
   if (unit == -1) return DropOrder(start);
-  TUnitRecord& u = Units[unit];
-  if (u.CanMove == 0) {
+  if (Units[unit].CanMove == 0) {
     Phase = phMoveUnitSelect;
     return;
   }
@@ -158,45 +207,7 @@ void ChooseCorps() {
                         Units[SelectedUnit].CommanderName.Str() + "\r" + SJ("の行動がまだ終了していません。"));
     return DropOrder(start);
   }
-  switch (Phase) {
-    case phMove:
-      StartMove(unit);
-      break;
-    case phAttackSelect:
-      MovingUnit = unit;
-      SelectedUnit = unit;
-      break;
-    case phRecoverOrder:
-      if (u.ActionPoints < kRecoverCost) {
-        Phase = phMoveUnitSelect;
-        break;
-      }
-      OrderRoutines().RollMoraleRecovery(unit);
-      u.ActionPoints -= kRecoverCost;
-      Phase = phCorpsSelected;
-      MovingUnit = unit;
-      SelectedUnit = unit;
-      break;
-    case phFortifyOrder:
-      if (OnCityHex(MouseHex)) {
-        u.Fortified = 0;
-      } else if (u.ActionPoints >= kFortifyCost) {
-        u.Fortified = 1;
-        u.ActionPoints -= kFortifyCost;
-      } else {
-        Phase = phMoveUnitSelect;
-        break;
-      }
-      Phase = phCorpsSelected;
-      MovingUnit = unit;
-      SelectedUnit = unit;
-      break;
-    case phReinforceWaitOrder:
-      AskReinforceWait(unit, phMoveUnitSelect);
-      break;
-    default:  // the window closed without an order
-      break;
-  }
+  CarryOutOrder(unit, phMoveUnitSelect);
 }
 
 // Phase 7: the next order of the selected corps.
@@ -206,39 +217,8 @@ void NextOrder() {
   int unit;
   if (!ChooseCommander(unit)) return;
   // 行動終了 in the window has ended the corps' actions already: the click ends here.
-  if (unit == -1 || unit != SelectedUnit) return DropOrder(start);
-  TUnitRecord& u = Units[unit];
-  if (u.CanMove == 0) return DropOrder(start);
-  switch (Phase) {
-    case phMove:
-      StartMove(unit);
-      break;
-    case phAttackSelect:
-      MovingUnit = unit;
-      SelectedUnit = unit;
-      break;
-    case phRecoverOrder:
-      if (u.ActionPoints >= kRecoverCost) {
-        OrderRoutines().RollMoraleRecovery(unit);
-        u.ActionPoints -= kRecoverCost;
-      }
-      Phase = phCorpsSelected;
-      break;
-    case phFortifyOrder:
-      if (OnCityHex(MouseHex)) {
-        u.Fortified = 0;
-      } else if (u.ActionPoints >= kFortifyCost) {
-        u.Fortified = 1;
-        u.ActionPoints -= kFortifyCost;
-      }
-      Phase = phCorpsSelected;
-      break;
-    case phReinforceWaitOrder:
-      AskReinforceWait(unit, phCorpsSelected);
-      break;
-    default:
-      break;
-  }
+  if (unit == -1 || unit != SelectedUnit || Units[unit].CanMove == 0) return DropOrder(start);
+  CarryOutOrder(unit, phCorpsSelected);
 }
 
 // Phase 4: a reachable hex is the destination; any other click drops the move order.

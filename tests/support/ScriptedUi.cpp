@@ -29,6 +29,7 @@ void TScriptedTick::Run(const std::function<bool()>& step) {
   for (;;) {
     if (ticks == closeAfterTicks) Closing = 1;
     if (ticks >= tickLimit) return;
+    if (beforeTick) beforeTick();
     ++ticks;
     if (!step()) return;
   }

@@ -37,6 +37,8 @@ public:
   // A step that never ends is given up after this many ticks, so that the test fails on its
   // results instead of hanging.
   int tickLimit = 100000;
+  // Runs before every tick, as input that arrives while the animation plays.
+  std::function<void()> beforeTick;
 };
 
 // The windows, as the rules see them through TGameUi. Installed with SetGameUi; it uninstalls
