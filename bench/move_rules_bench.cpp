@@ -2,9 +2,6 @@
 // sample scenario (or, while no scenario file is at hand, a hand-made map of the same kind).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -12,9 +9,9 @@
 #include "game/rules/Header.h"
 #include "model/HexGeometry.h"
 #include "game/rules/MoveRules.h"
-#include "game/rules/ScenarioIO.h"
 #include "game/rules/Startup.h"
 #include "move_reference.h"
+#include "sample_scenario.h"
 
 namespace {
 
@@ -64,24 +61,10 @@ void HandMadeMap() {
   }
 }
 
-// Loads the first scenario file of data/, if there is one that unpacks.
+// The sample scenario on the tables of the open-ground set-up.
 bool SampleScenario() {
   moveref::SetUpOpenGround();
-  const std::filesystem::path dir = std::filesystem::path(CORVANE_SOURCE_DIR) / "data";
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    if (entry.path().extension() != ".dat") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::vector<char> bytes(sizeof(TScenarioRecord));
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) continue;
-    std::memcpy(&ScenarioBuffer, bytes.data(), bytes.size());
-    const std::filesystem::path here = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    const bool ok = UnpackScenario();
-    std::filesystem::current_path(here);
-    if (ok) return true;
-  }
-  return false;
+  return LoadSampleScenario();
 }
 
 struct Start {

@@ -170,6 +170,11 @@ public:
   // The unit window (TForm3) and its button sets.
   int SelectUnit(int count, const std::int32_t* units) override;
   void SetUnitWindowButtons(UnitButtons set) override;
+  // The ending window (TForm7): the winner's half of the ending picture under the winner's name;
+  // the narration typed line by line; the window closed.
+  void ShowEndingWindow(int winner) override;
+  void ShowMessageLine(const std::string& text) override;
+  void CloseEndingWindow() override;
 
 private:
   void CreateMenus();

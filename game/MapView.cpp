@@ -19,10 +19,10 @@ namespace {
 // Map-view controls (client pixels).
 constexpr int kViewLeft = 0, kViewTop = 24, kViewWidth = 585, kViewHeight = 505;
 
-// The six overlays of a list from the window resources <stem>1.bmp .. <stem>6.bmp, each drawn
-// with its top-left pixel's colour as the transparent colour. A missing picture keeps its index
-// and draws nothing.
-void LoadOverlayList(plat::TImageList& list, const std::string& stem) {
+// The six pictures of a list, one per direction, from the window resources <stem>1.bmp ..
+// <stem>6.bmp, each drawn with its top-left pixel's colour as the transparent colour. A missing
+// picture keeps its index and draws nothing.
+void LoadDirectionList(plat::TImageList& list, const std::string& stem) {
   list.Clear();
   for (int d = 1; d <= 6; ++d) {
     plat::TBitmap picture;
@@ -30,7 +30,7 @@ void LoadOverlayList(plat::TImageList& list, const std::string& stem) {
       list.AddMasked(picture, picture.Pixel(0, 0));
     } else {
       const plat::TColor key = plat::RGB(255, 0, 255);
-      list.AddMasked(plat::TBitmap(TileSize, TileSize, key), key);
+      list.AddMasked(plat::TBitmap(list.Width(), list.Height(), key), key);
     }
   }
 }
@@ -60,9 +60,10 @@ void TForm1::CreateMapView() {
   Image2 = new plat::TImage(Client(), 600, 24, 257, 217);
   Image2->OnMouseDown = [this](plat::TMouseButton b, int x, int y) { Image2MouseDown(b, x, y); };
 
-  // The river and road overlays of the window's design.
-  LoadOverlayList(ImageList3, "river");
-  LoadOverlayList(ImageList7, "road");
+  // The river and road overlays and the battle's attack arrows of the window's design.
+  LoadDirectionList(ImageList3, "river");
+  LoadDirectionList(ImageList7, "road");
+  LoadDirectionList(ImageList2, "arrow");
 }
 
 void TForm1::RedrawMap() {

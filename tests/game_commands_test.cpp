@@ -181,6 +181,17 @@ TEST_F(GameCommandsTest, ALoadWithTheHumanOnSide0RunsTheComputerTurnFirst) {
   EXPECT_EQ(RedrawOnScroll, 1);
 }
 
+TEST_F(GameCommandsTest, TheHumanSideIsActiveForItsOwnAttritionWhateverTheFileStored) {
+  auto r = Scenario(0, 1);
+  r->ActiveSide = 1;
+  Write("save2.dat", *r);
+  StartRoutines().ApplySupplyAttrition = [](int side) {
+    g_log.push_back("attrition " + std::to_string(side) + " active " + std::to_string(ActiveSide));
+  };
+  LoadSlotCommand(2);
+  EXPECT_EQ(ui_.Count("attrition 0 active 0"), 1);
+}
+
 TEST_F(GameCommandsTest, ALoadWithTheHumanOnSide1KeepsTheStoredTurn) {
   Write("save1.dat", *Scenario(1, 6));
   LoadSlotCommand(1);

@@ -102,6 +102,7 @@ TEST(StartupStateTest, InitialValues) {
       EXPECT_EQ(HexMap[x][y].Terrain, 1);
       EXPECT_EQ(ReachGrid[x][y], -1);
       EXPECT_EQ(NotReachable[x][y], 1);
+      EXPECT_EQ(SupplyGrid[x][y], -1);
     }
 }
 

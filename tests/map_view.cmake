@@ -1,3 +1,3 @@
 corvane_test(tile_drawing_test tile_drawing_test.cpp LIBS corvane_model)
-corvane_test(map_view_rules_test map_view_rules_test.cpp LIBS game_state_reset kelvarn_rules)
+corvane_test(map_view_rules_test map_view_rules_test.cpp LIBS game_test_support kelvarn_rules)
 corvane_test(map_view_test map_view_test.cpp LIBS game_state_reset kelvarn_windows qt_test_support)

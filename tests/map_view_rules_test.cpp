@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/GameState.h"
+#include "support/MapPictures.h"
 #include "game/rules/Header.h"
 #include "model/HexGeometry.h"
 #include "game/rules/MapDrawing.h"
@@ -19,39 +20,15 @@ using plat::TColor;
 
 namespace {
 
-TColor ChipColour(int t) { return RGB(40 + 10 * t, 120, 200 - 10 * t); }
-constexpr TColor kKey = RGB(255, 0, 255);
-
-bool InsideHex(int x, int y) {
-  if (x < 0 || x > 59 || y < 0 || y > 59) return false;
-  const int r = y <= 14 ? y : (y >= 45 ? 59 - y : 15);
-  return r == 15 ? true : (x >= 29 - 2 * r && x <= 30 + 2 * r);
-}
+TColor ChipColour(int t) { return testsupport::PlainChipColour(t); }
+constexpr TColor kKey = testsupport::kKeyColour;
 
 // The game state with small pictures: chips of plain colours, the hex shape, empty overlays.
 class MapStateTest : public ::testing::Test {
 protected:
   void SetUp() override {
     testsupport::ResetGameState();
-    Image7 = TBitmap(60, 60, plat::clWhite);
-    Image6 = TBitmap(840, 60, plat::clWhite);
-    for (int y = 0; y < 60; ++y)
-      for (int x = 0; x < 60; ++x)
-        if (InsideHex(x, y)) {
-          Image7.SetPixel(x, y, plat::clBlack);
-          HexMask[x][y] = 1;
-          for (int t = 0; t < 14; ++t) Image6.SetPixel(t * 60 + x, y, ChipColour(t));
-        }
-    ImageList1.Clear();
-    ImageList3.Clear();
-    ImageList7.Clear();
-    for (int d = 0; d < 6; ++d) {
-      ImageList3.AddMasked(TBitmap(60, 60, kKey), kKey);
-      ImageList7.AddMasked(TBitmap(60, 60, kKey), kKey);
-    }
-    MapBitmap = TBitmap(2000, 2000, RGB(1, 1, 1));
-    TileBitmap = TBitmap(61, 61);
-    MinimapBitmap = TBitmap(500, 500);
+    testsupport::InstallPlainMapPictures();
     for (auto& col : HexMap)
       for (auto& cell : col) cell.Terrain = 1;
     for (auto& col : NotReachable)

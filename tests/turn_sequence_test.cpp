@@ -48,15 +48,6 @@ void InstallLoggingRoutines() {
   r.RunComputerPhase = [] { g_log.push_back("computer phase" + Seen() + Points()); };
 }
 
-void PutUnit(int slot, int side, int x, int y) {
-  TUnitRecord& u = Units[slot];
-  u.OnMap = 1;
-  u.Side = static_cast<std::uint8_t>(side);
-  u.X = static_cast<std::uint8_t>(x);
-  u.Y = static_cast<std::uint8_t>(y);
-  u.Superior = -1;
-}
-
 class TurnSequenceTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -82,10 +73,10 @@ protected:
     ActiveSide = playerSide;
     Phase = phMoveUnitSelect;
     Turn = turn;
-    PutUnit(kProbe, ComputerSide, 3, 3);
+    testsupport::PlaceUnit(kProbe, ComputerSide, 3, 3);
     Units[kProbe].ActionPoints = 4;
     Units[kProbe].ActionPointsMax = 8;
-    PutUnit(8, PlayerSide, 5, 5);
+    testsupport::PlaceUnit(8, PlayerSide, 5, 5);
     Units[8].TargetX = 5;
     Units[8].TargetY = 6;
     ReachHighlight = 1;
@@ -321,9 +312,9 @@ TEST_F(TurnSequenceTest, AReinforcementEntersOnlyAHexFreeOfTheEnemy) {
     u.ArrivalTurn = turn;
   };
   due(3, 0, 4, 4, 5);
-  PutUnit(4, 1, 4, 4);
+  testsupport::PlaceUnit(4, 1, 4, 4);
   due(5, 0, 6, 6, 5);
-  PutUnit(6, 0, 6, 6);
+  testsupport::PlaceUnit(6, 0, 6, 6);
   due(9, 0, 8, 8, 6);
   due(10, 1, 9, 9, 5);
   PlaceReinforcements(0);
@@ -362,8 +353,8 @@ TEST_F(TurnSequenceTest, TheFirstUnitOnTheHexDecidesWhetherItIsFree) {
     Units[1].Side = 0;
     Units[1].X = Units[1].Y = 2;
     int slot = 20;
-    for (int side : c.sidesThere) PutUnit(slot++, side, 2, 2);
-    PutUnit(40, 1, 3, 2);  // next door
+    for (int side : c.sidesThere) testsupport::PlaceUnit(slot++, side, 2, 2);
+    testsupport::PlaceUnit(40, 1, 3, 2);  // next door
     EXPECT_EQ(ReinforcementHexFree(1), c.free) << c.sidesThere.size();
   }
 }
@@ -379,9 +370,9 @@ struct TReplacementCase {
 void PutReplacementUnits(std::initializer_list<TReplacementCase> units) {
   PlayerSide = 0;
   ComputerSide = 1;
-  PutUnit(1, 0, 10, 10);
+  testsupport::PlaceUnit(1, 0, 10, 10);
   for (const TReplacementCase& c : units) {
-    PutUnit(c.slot, 1, c.x, 10);
+    testsupport::PlaceUnit(c.slot, 1, c.x, 10);
     Units[c.slot].UnitType = c.type;
     Units[c.slot].Steps = c.steps;
     Units[c.slot].MaxSteps = c.maxSteps;
@@ -482,7 +473,7 @@ TEST_F(TurnSequenceTest, ActionPointsAtTheGeneratorsExtremes) {
   // (allowance 1); corps 6 of the other side and corps 9 off the map are not rolled.
   auto setUp = [] {
     testsupport::ResetGameState();
-    for (int slot : {1, 2, 3, 5, 6}) PutUnit(slot, slot == 6 ? 1 : 0, 1, 1);
+    for (int slot : {1, 2, 3, 5, 6}) testsupport::PlaceUnit(slot, slot == 6 ? 1 : 0, 1, 1);
     Units[1].ActionAllowance = 10;
     Units[1].SubordinateCount = 2;
     Units[1].Subordinates[0] = 2;

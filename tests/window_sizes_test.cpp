@@ -115,7 +115,7 @@ const TWindowCase kWindows[] = {
     {"TForm4", Maker<TForm4>(), 630, 601, 617, 561},   // its background picture
     {"TForm5", Maker<TForm5>(), 245, 190, 233, 153},   // its background picture
     {"TForm6", Maker<TForm6>(), 485, 308, 473, 273},   // its panel
-    {"TForm7", Maker<TForm7>(), 798, 600, 790, 563},   // its ending picture's width
+    {"TForm7", Maker<TForm7>(), 798, 600, 790, 566},   // its ending picture and its text box
     {"TForm8", Maker<TForm8>(), 312, 187, 300, 150},
     {"TForm9", Maker<TForm9>(), 236, 196, 225, 161},   // its background picture
     {"TForm10", Maker<TForm10>(), 678, 461, 666, 424},
@@ -186,6 +186,20 @@ TEST_F(WindowSizesTest, LabelsGrowWithTheTextsTheyAreGiven) {
     EXPECT_EQ(QSize(box.ClientWidth(), box.ClientHeight()), QSize(280, 77));
     EXPECT_EQ(box.Button1->pos(), QPoint(80, 48));
   }
+  // The battle panels with a long side name and large totals.
+  {
+    TForm4 battle;
+    for (TBattleLabel label : {TBattleLabel::Label2, TBattleLabel::Label8})
+      battle.SetBattleLabel(label, SJ("ソビエト義勇軍"));
+    for (TBattleLabel label : {TBattleLabel::Label5, TBattleLabel::Label6, TBattleLabel::Label11,
+                               TBattleLabel::Label12, TBattleLabel::Label19})
+      battle.SetBattleLabel(label, "99999");
+    battle.SetBattleLabel(TBattleLabel::Label22, "1.5");
+    battle.show();
+    QApplication::processEvents();
+    EXPECT_EQ(LabelFaults(battle), "");
+    EXPECT_LE(battle.Label2->geometry().right(), 160) << "the attackers' side name stays above their panel";
+  }
   // The amount dialog's text of the call.
   {
     TForm5 five;
@@ -195,6 +209,21 @@ TEST_F(WindowSizesTest, LabelsGrowWithTheTextsTheyAreGiven) {
       five.Button2->click();
     });
     five.AskAmount(SJ("補充"), SJ("補充するステップ数を決めてください"), amount, 12, false);
+  }
+  // The victory conditions of the sample scenario loaded above, with the widest numbers it can hold.
+  {
+    ObjectiveHex = SupplySource[0] = SupplySource[1] = {29, 29};
+    LastTurn = SupplyIgnoreTurns = 30;
+    VictoryPointTarget = 999;
+    TForm10 victory;
+    bool shown = false;
+    QTimer::singleShot(0, &victory, [&] {
+      shown = true;
+      EXPECT_EQ(LabelFaults(victory), "");
+      victory.close();
+    });
+    victory.ShowVictoryConditions();
+    EXPECT_TRUE(shown);
   }
 }
 

@@ -1,13 +1,21 @@
-// make_dialog_art: draws the background pictures of the game's unit window and its two amount
-// dialogs and writes them as JPEG files into a folder (the game's resources folder):
+// make_dialog_art: draws the pictures of the game's dialogs and writes them into a folder (the
+// game's resources folder):
+//   unit_window.jpg                              background of the unit window, 497 x 241
+//   amount_replenish.jpg, amount_reinforce.jpg   backgrounds of the two amount dialogs
+//   battle.jpg                                   background of the battle window, 617 x 561
+//   arrow1.bmp .. arrow6.bmp                     the battle's attack arrows, 38 x 38 on white,
+//                                                arrow d pointing in hex direction d
 //   make_dialog_art <folder>
 // Run by hand; its output is committed.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include <QGuiApplication>
+#include <QRadialGradient>
+#include <QTransform>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -173,6 +181,138 @@ QImage UnitWindow() {
   return img;
 }
 
+// A sabre along the line from hilt to tip: a curved blade with a guard and a grip.
+void Sabre(QPainter& p, QPointF hilt, QPointF tip, QColor blade, QColor ink) {
+  const QPointF along = tip - hilt;
+  const double length = std::hypot(along.x(), along.y());
+  const QPointF u = along / length, n(-u.y(), u.x());
+  QPainterPath edge;
+  edge.moveTo(hilt + n * 2.5);
+  edge.quadTo(hilt + along * 0.5 + n * 7, tip);
+  edge.quadTo(hilt + along * 0.5 + n * 2, hilt - n * 2.5);
+  edge.closeSubpath();
+  p.setPen(QPen(ink, 1));
+  p.setBrush(blade);
+  p.drawPath(edge);
+  p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(hilt - n * 8, hilt + n * 8);
+  p.setPen(QPen(ink, 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(hilt, hilt - u * 12);
+}
+
+// The battle window: a parchment band along the top for the two sides' totals, with crossed
+// sabres in a hex between them, over dark leather that frames the panels and the message line.
+QImage BattleBackground() {
+  const int w = 617, h = 561, band = 104;
+  QImage img(w, h, QImage::Format_RGB32);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  // Leather, darker towards the bottom, with a grain of short strokes.
+  QLinearGradient leather(0, 0, 0, h);
+  leather.setColorAt(0, QColor(92, 66, 44));
+  leather.setColorAt(1, QColor(46, 32, 22));
+  p.fillRect(0, 0, w, h, leather);
+  unsigned seed = 4711;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) & 0xFFFF;
+  };
+  for (int i = 0; i < 2600; ++i) {
+    const double x = next() % w, y = next() % h;
+    QColor c = (next() & 1) ? QColor(30, 20, 12, 60) : QColor(140, 104, 70, 40);
+    p.setPen(QPen(c, 1));
+    p.drawLine(QPointF(x, y), QPointF(x + 2 + next() % 4, y + (next() % 3) - 1.0));
+  }
+  // Stitching inside the edge.
+  p.setPen(QPen(QColor(170, 136, 90, 160), 1, Qt::DashLine));
+  p.drawRect(QRectF(3.5, band + 4.5, w - 8, h - band - 9));
+
+  // The parchment band.
+  QImage parchment(w, band, QImage::Format_RGB32);
+  {
+    QPainter q(&parchment);
+    q.setRenderHint(QPainter::Antialiasing);
+    Ground(q, w, band, QColor(244, 232, 200), QColor(218, 198, 150), QColor(196, 176, 132, 90));
+  }
+  p.drawImage(0, 0, parchment);
+  p.setPen(QPen(QColor(60, 40, 24), 2));
+  p.drawLine(QPointF(0, band - 1), QPointF(w, band - 1));
+  // Faint division of the band: the attackers' part, the middle, the defenders' part.
+  p.setPen(QPen(QColor(150, 120, 80, 140), 1));
+  p.drawLine(QPointF(160.5, 10), QPointF(160.5, band - 10));
+  p.drawLine(QPointF(456.5, 10), QPointF(456.5, band - 10));
+
+  // The middle: crossed sabres in a hex with a red and a blue pennant.
+  const QPointF centre(308, 52);
+  QRadialGradient glow(centre, 60);
+  glow.setColorAt(0, QColor(255, 248, 220, 170));
+  glow.setColorAt(1, QColor(255, 248, 220, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(centre, 80, 48);
+  const QColor ink(70, 44, 26);
+  p.setBrush(QColor(120, 34, 26, 40));
+  p.setPen(QPen(ink, 2));
+  p.drawPolygon(Hex(centre, 40));
+  p.setPen(QPen(QColor(120, 90, 56, 160), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolygon(Hex(centre, 34));
+  const QColor steel(206, 210, 214);
+  Sabre(p, centre + QPointF(-24, 24), centre + QPointF(26, -30), steel, ink);
+  Sabre(p, centre + QPointF(24, 24), centre + QPointF(-26, -30), steel, ink);
+  auto pennant = [&](QPointF foot, double dir, QColor colour) {
+    p.setPen(QPen(ink, 2));
+    p.drawLine(foot, foot + QPointF(0, -44));
+    QPainterPath flag;
+    const QPointF top = foot + QPointF(0, -44);
+    flag.moveTo(top);
+    flag.cubicTo(top + QPointF(dir * 10, -4), top + QPointF(dir * 18, 6), top + QPointF(dir * 28, 4));
+    flag.lineTo(top + QPointF(dir * 4, 16));
+    flag.closeSubpath();
+    p.setPen(QPen(colour.darker(150), 1));
+    p.setBrush(colour);
+    p.drawPath(flag);
+  };
+  pennant(QPointF(246, 88), -1, QColor(176, 40, 32));
+  pennant(QPointF(370, 88), 1, QColor(40, 70, 150));
+  return img;
+}
+
+// Attack arrow d: a red arrow with a dark rim pointing in hex direction d (1 NE, 2 E, 3 SE,
+// 4 SW, 5 W, 6 NW), centred in a 38 x 38 picture on white, the transparent colour. Its edge is
+// cut hard, so no pixel of the rim mixes with the white.
+QImage AttackArrow(int d) {
+  const int size = 38;
+  QImage shape(size, size, QImage::Format_ARGB32_Premultiplied);
+  shape.fill(Qt::transparent);
+  {
+    QPainter p(&shape);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(size / 2.0, size / 2.0);
+    p.rotate(60.0 * (d - 2));  // direction 2 points right; each step turns 60 degrees clockwise
+    QPolygonF arrow;
+    arrow << QPointF(-16, -4) << QPointF(3, -4) << QPointF(3, -10) << QPointF(16, 0) << QPointF(3, 10)
+          << QPointF(3, 4) << QPointF(-16, 4);
+    QLinearGradient fill(0, -10, 0, 10);
+    fill.setColorAt(0, QColor(236, 70, 48));
+    fill.setColorAt(1, QColor(170, 20, 14));
+    p.setPen(QPen(QColor(70, 8, 4), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(fill);
+    p.drawPolygon(arrow);
+  }
+  QImage out(size, size, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const QColor c = shape.pixelColor(x, y);
+      if (c.alpha() < 128) continue;
+      // Opaque enough: its own colour at full strength (never pure white).
+      QColor solid(std::min(c.red(), 250), c.green(), c.blue());
+      out.setPixelColor(x, y, solid);
+    }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,6 +325,10 @@ int main(int argc, char** argv) {
   bool ok = WriteJpeg(Replenishment(), dir + "/amount_replenish.jpg", 90);
   ok = WriteJpeg(ReinforcementWait(), dir + "/amount_reinforce.jpg", 90) && ok;
   ok = WriteJpeg(UnitWindow(), dir + "/unit_window.jpg", 90) && ok;
+  ok = WriteJpeg(BattleBackground(), dir + "/battle.jpg", 90) && ok;
+  for (int d = 1; d <= 6; ++d)
+    ok = AttackArrow(d).convertToFormat(QImage::Format_RGB888).save(
+             QString::fromStdString(dir + "/arrow" + std::to_string(d) + ".bmp"), "BMP") && ok;
   if (!ok) std::fprintf(stderr, "make_dialog_art: cannot write into %s\n", dir.c_str());
   return ok ? 0 : 1;
 }

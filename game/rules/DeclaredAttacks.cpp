@@ -1,5 +1,47 @@
 #include "game/rules/DeclaredAttacks.h"
 
+#include <vector>
+
+#include "game/rules/AttackOdds.h"
+#include "game/rules/GameCommands.h"
+#include "game/rules/Header.h"
+#include "game/rules/MapQueries.h"
+#include "game/rules/SelectionSort.h"
+
+namespace {
+
+// Odds at and above which an attack is a single battle.
+constexpr double kSingleBattleOdds = 3.0;
+
+struct TDeclared {
+  TPoint Hex;
+  double Odds;
+};
+
+}  // namespace
+
 void ResolveDeclaredBattles() {
-  // Comes with the battle rules.
+  std::vector<TDeclared> list;
+  for (int x = 0; x < MapSize; ++x)
+    for (int y = 0; y < MapSize; ++y) {
+      TUnitSlotList units;
+      FindUnitsAt(x, y, units);
+      bool computers;
+      if (units.Count > 0) {
+        computers = Units[units.Items[0]].Side == ComputerSide;
+      } else {
+        const int city = FindCityAt(x, y);
+        computers = city != -1 && Cities[city].Side == ComputerSide;
+      }
+      if (computers) list.push_back({{x, y}, AttackOdds({x, y}, ComputerSide)});
+    }
+
+  // Nothing changes while the list is sorted, so each hex's odds are computed once.
+  SwapSelectionSortDescending(list, [](const TDeclared& d) { return d.Odds; });
+
+  for (const TDeclared& d : list) {
+    if (d.Odds == 0.0) break;
+    FullBattle = AttackOdds(d.Hex, ComputerSide) < kSingleBattleOdds ? 1 : 0;
+    StartRoutines().FightBattle(d.Hex);
+  }
 }

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "game/rules/Header.h"
+#include "game/rules/Battle.h"
 #include "game/rules/Busy.h"
 #include "game/rules/ComputerPhase.h"
 #include "game/rules/DeclaredAttacks.h"
+#include "game/rules/FallenCommanders.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Music.h"
 #include "game/rules/ScenarioIO.h"
@@ -32,6 +34,9 @@ TStartRoutines DefaultRoutines() {
   r.UpdateCityOwnership = ::UpdateCityOwnership;
   r.CheckSieges = ::CheckSieges;
   r.CheckVictory = ::CheckVictory;
+  r.FightBattle = ::FightBattle;
+  r.CheckCommanderKilled = ::CheckCommanderKilled;
+  r.SurrenderCastle = ::SurrenderCastle;
   return r;
 }
 
@@ -105,6 +110,9 @@ void StartWithComputer() {
   GameUi().FillCommanderList();
   GameUi().RedrawMap();
   StartRoutines().ResolveDeclaredBattles();
+  // The human side's supply is traced with its own units as friends, whatever side the file
+  // stored as the one playing.
+  ActiveSide = PlayerSide;
   StartRoutines().ApplySupplyAttrition(PlayerSide);
   Phase = phEnemyMove;
   Turn += 1;

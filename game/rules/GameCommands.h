@@ -3,9 +3,11 @@
 // five save slots. A new game and a load read the whole record first; only a file that reads
 // completely and unpacks changes anything, and then the game starts its first turn (for a
 // human side 0 after the computer side's whole turn).
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include "model/Records.h"
 
 // "Save1.dat" .. "Save5.dat" and "save1.dat" .. "save5.dat" (the platform finds either case).
 std::string SaveSlotFileName(int slot);
@@ -26,8 +28,10 @@ void SaveSlotCommand(int slot);
 // when the file was refused or the game is busy.
 bool StartGameFromFile(const std::filesystem::path& file, bool newGame);
 
-// The rules that the turn start of a new game or a load and the phase end call, in one place so
-// that tests can follow the order of the calls. They hold the game's own routines unless replaced.
+// The rules that the turn start of a new game or a load and the phase end call, and the battle
+// and fallen-commander routines that the supply, siege and declared-attack rules call, in one
+// place so that tests can follow the order of the calls. They hold the game's own routines unless
+// replaced.
 struct TStartRoutines {
   std::function<void()> ResolveDeclaredBattles;
   std::function<void(int side)> ApplySupplyAttrition;
@@ -38,5 +42,8 @@ struct TStartRoutines {
   std::function<void()> UpdateCityOwnership;
   std::function<void(int side)> CheckSieges;
   std::function<void()> CheckVictory;
+  std::function<void(TPoint hex)> FightBattle;
+  std::function<void(int unit)> CheckCommanderKilled;
+  std::function<void(int city, int count, const std::int32_t* units)> SurrenderCastle;
 };
 TStartRoutines& StartRoutines();

@@ -60,6 +60,7 @@ std::int32_t CommanderList[MaxUnitSlot + 1];
 std::int32_t CommanderListCount;
 
 plat::TImageList ImageList1(60, 60);
+plat::TImageList ImageList2(AttackArrowSize, AttackArrowSize);
 plat::TImageList ImageList3(60, 60);
 plat::TImageList ImageList7(60, 60);
 plat::TBitmap Image6;

@@ -1,6 +1,7 @@
 #pragma once
 // Rallying a corps.
 
-// Morale roll for a commander and then for each of its subordinates, each success announced
-// (still to come).
+// The unit rallies with chance Morale/6 (InOrder := 1, with the notice "士気回復"); after a
+// success, a top-level unit's subordinates rally in turn, each with the commander's chance and a
+// notice of its own. The roll is made whether or not the unit was confused.
 void RollMoraleRecovery(int unit);

@@ -1,17 +1,166 @@
 #include "game/rules/Supply.h"
 
+#include <string>
+
+#include "game/rules/GameCommands.h"
+#include "game/rules/GameUi.h"
+#include "game/rules/MapQueries.h"
+#include "game/rules/MoveRules.h"
+#include "model/HexGeometry.h"
+#include "platform/core/Text.h"
+
+namespace {
+
+// The probe price into an enemy's hex at and above which that enemy exerts no zone of control on
+// supply.
+constexpr int kSupplyZocProbeLimit = 40;
+
+int SideOrOne(int side) { return side == 0 ? 0 : 1; }
+
+// a - b in 32 bits, wrapping as the stored counts do, whatever a scenario's loss says.
+std::int32_t WrappingSub(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// The recursion of SupplyFlood; path holds the path to (X, Y) and is as it was on return.
+void Flood(int X, int Y, std::string& path, int side, int row, int e, int range) {
+  if (!OnMapHex(X, Y)) return;
+  if (!(SupplyGrid[X][Y] < range)) return;
+  TUnitSlotList units;
+  FindUnitsAt(X, Y, units);
+  if (units.Count > 0 && Units[units.Items[0]].Side != side) return;
+  const int city = FindCityAt(X, Y);
+  if (city != -1 && Cities[city].Side != side) return;
+  if (SupplyZocBlocked(X, Y, path, row, range)) return;
+  bool onRoad = false;
+  const int left = range - MoveCost(X, Y, row, path, onRoad);
+  if (left < 0) return;
+  SupplyGrid[X][Y] = left;
+  PathGrid[X][Y] = path;
+  const int back = e >= 1 && e <= 6 ? Opposite(e) : 0;
+  for (int d = 1; d <= 6; ++d) {
+    if (d == back) continue;
+    int NX = X, NY = Y;
+    HexNeighbour(X, Y, d, NX, NY);
+    path.push_back(static_cast<char>('0' + d));
+    Flood(NX, NY, path, side, row, d, left);
+    path.pop_back();
+  }
+}
+
+// The six floods out of a start hex on the map.
+void FloodOut(int X, int Y, int side, int row, int range) {
+  std::string path;
+  path.reserve(64);
+  for (int d = 1; d <= 6; ++d) {
+    int NX = X, NY = Y;
+    HexNeighbour(X, Y, d, NX, NY);
+    path.assign(1, static_cast<char>('0' + d));
+    Flood(NX, NY, path, side, row, d, range);
+  }
+}
+
+void SetStart(int X, int Y, int value) {
+  SupplyGrid[X][Y] = value;
+  PathGrid[X][Y].assign(1, '0');
+}
+
+}  // namespace
+
 void ClearSupplyGrid() {
-  // Filled in with the supply rules.
+  for (auto& column : SupplyGrid)
+    for (std::int32_t& value : column) value = -1;
 }
 
-void CalcSupply(int /*side*/) {
-  // Filled in with the supply rules.
+bool SupplyZocBlocked(int X, int Y, std::string_view /*path*/, int /*row*/, int /*range*/) {
+  TUnitSlotList here;
+  FindUnitsAt(X, Y, here);
+  for (int i = 1; i <= 6; ++i) {
+    int NX = X, NY = Y;
+    HexNeighbour(X, Y, i, NX, NY);
+    if (!OnMapHex(NX, NY)) continue;
+    TUnitSlotList there;
+    FindUnitsAt(NX, NY, there);
+    if (there.Count == 0 || Units[there.Items[0]].Side == ActiveSide) continue;
+    bool onRoad = false;
+    const char probe[1] = {static_cast<char>('0' + i)};
+    if (MoveCost(NX, NY, ZocProbeRow, std::string_view(probe, 1), onRoad) < kSupplyZocProbeLimit)
+      return here.Count == 0;
+  }
+  return false;
 }
 
-void CalcSupplyTrunk(int /*side*/) {
-  // Filled in with the supply rules.
+void SupplyFlood(int X, int Y, std::string_view path, int side, int row, int e, int range) {
+  std::string buffer(path);
+  Flood(X, Y, buffer, side, row, e, range);
 }
 
-void ApplySupplyAttrition(int /*side*/) {
-  // Filled in with the supply rules.
+void SupplyFloodSide(int X, int Y, std::string_view path, int side, int row, int e, int range) {
+  SupplyFlood(X, Y, path, side, row, e, range);
+}
+
+void SupplyFloodFrom(int X, int Y, int side, int row, int range) {
+  if (!OnMapHex(X, Y)) return;
+  FloodOut(X, Y, side, row, range);
+  SetStart(X, Y, range);
+}
+
+void SupplyFloodFromSide(int X, int Y, int side, int row, int range) {
+  if (!OnMapHex(X, Y)) return;
+  FloodOut(X, Y, side, row, range);
+  SetStart(X, Y, range - UnitTypeTable[row].TerrainCosts[HexMap[X][Y].Terrain]);
+}
+
+void CalcSupply(int side) {
+  side = SideOrOne(side);
+  ClearSupplyGrid();
+  const TPoint source = SupplySource[side];
+  SupplyFloodFrom(source.X, source.Y, side, SupplyTrunkRow, SupplyTrunkRange);
+  // The scan reads the grid that its own extensions change: a road hex that an earlier extension
+  // reached starts one of its own when the scan gets to it.
+  for (int x = 0; x < MapSize; ++x)
+    for (int y = 0; y < MapSize; ++y) {
+      if (SupplyGrid[x][y] > 0 && HasRoad(x, y))
+        SupplyFloodFrom(x, y, side, SupplyExtensionRow, SupplyExtensionRange);
+      if (HexMap[x][y].Terrain >= 8) SupplyGrid[x][y] = 1;
+    }
+  // An extension found later in the scan can lower a city hex that the scan has already passed;
+  // a city hex is always in supply.
+  for (int x = 0; x < MapSize; ++x)
+    for (int y = 0; y < MapSize; ++y)
+      if (HexMap[x][y].Terrain >= 8 && SupplyGrid[x][y] < 1) SupplyGrid[x][y] = 1;
+}
+
+void CalcSupplyTrunk(int side) {
+  side = SideOrOne(side);
+  ClearSupplyGrid();
+  if (side == 0) ActiveSide = 0;
+  const TPoint source = SupplySource[side];
+  SupplyFloodFromSide(source.X, source.Y, side, SupplyTrunkRow, SupplyTrunkRange);
+}
+
+void ApplySupplyAttrition(int side) {
+  side = SideOrOne(side);
+  CalcSupply(side);
+  const std::int32_t loss = side == 0 ? OutOfSupplyLoss : 3;
+  for (int i = 1; i <= MaxUnitSlot; ++i) {
+    TUnitRecord& u = Units[i];
+    if (u.OnMap == 0 || u.Side != side) continue;
+    if (OnMapHex(u.X, u.Y) && SupplyGrid[u.X][u.Y] > 0) {
+      u.Supplied = 1;
+      continue;
+    }
+    u.Supplied = 0;
+    u.Steps = WrappingSub(u.Steps, loss);
+    if (u.Steps > 0) {
+      RecomputeStrength(u);
+      continue;
+    }
+    u.OnMap = 0;
+    GameUi().AskConfirm(SJ("補給切れ除去"), u.ArmyName.Str() + " " + u.CommanderName.Str() + SJ("が") + "\r" +
+                                               SJ("補給切れにより全滅します。"));
+    StartRoutines().CheckCommanderKilled(i);
+  }
+  ClearSupplyGrid();
+  ResetMoveGrids();
 }

@@ -11,6 +11,7 @@
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/Music.h"
+#include "game/rules/SelectionSort.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -223,14 +224,8 @@ void AllocateReplacementsAI() {
     list.push_back({i, -d + (u.UnitType == kDoubleCostType ? kDoubleCostBonus : 0)});
   }
 
-  // Selection sort by descending priority; the first of equal entries is taken, and the swaps
-  // do not keep the slot order of equal priorities.
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    std::size_t best = k;
-    for (std::size_t j = k + 1; j < list.size(); ++j)
-      if (list[j].Priority > list[best].Priority) best = j;
-    std::swap(list[k], list[best]);
-  }
+  // The swaps do not keep the slot order of equal priorities.
+  SwapSelectionSortDescending(list, [](const TCandidate& c) { return c.Priority; });
 
   for (const TCandidate& c : list) {
     std::int32_t& points = ReplacementPoints[SideOf(true)];

@@ -17,6 +17,23 @@ QImage AsQImage(const TBitmap& bmp) {
                 bmp.Width() * 4, QImage::Format_RGB32);
 }
 
+TBitmapPainter::TBitmapPainter(TBitmap& bmp, const TRect& area)
+    : bmp_(bmp),
+      area_(QRect(area.Left, area.Top, area.Width(), area.Height()).intersected(QRect(0, 0, bmp.Width(), bmp.Height()))),
+      image_(reinterpret_cast<uchar*>(bmp.Bits()), bmp.Width(), bmp.Height(), bmp.Width() * 4, QImage::Format_RGB32),
+      painter_(&image_) {
+  painter_.setClipRect(area_);
+}
+
+TBitmapPainter::~TBitmapPainter() {
+  painter_.end();
+  for (int y = area_.top(); y <= area_.bottom(); ++y) {
+    TColor* row = bmp_.Scanline(y);
+    for (int x = area_.left(); x <= area_.right(); ++x) row[x] &= 0xFFFFFF;
+  }
+  bmp_.Changed();
+}
+
 namespace {
 TMouseButton ButtonOf(Qt::MouseButton b) {
   if (b == Qt::RightButton) return TMouseButton::Right;
@@ -57,15 +74,21 @@ void TPaintBox::Invalidate(const TRect& r) {
   ownPaint_ = false;
 }
 
+bool TPaintBox::Paint() {
+  if (!OnPaint) return false;
+  OnPaint();
+  return true;
+}
+
 void TPaintBox::paintEvent(QPaintEvent* event) {
   const bool own = ownPaint_ || pendingOwnPaint_;
   pendingOwnPaint_ = false;
-  if (!own && OnPaint) {
+  if (!own) {
     inPaint_ = true;
-    OnPaint();
+    const bool recomposed = Paint();
     inPaint_ = false;
     // The recomposed picture may differ outside the area asked for: show the rest as well.
-    if (event->rect() != rect()) {
+    if (recomposed && event->rect() != rect()) {
       pendingOwnPaint_ = true;
       update();
     }
@@ -111,8 +134,9 @@ void TImage::EnsureCanvas() {
 
 void TImage::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  const QRect area = event->rect().intersected(QRect(0, 0, picture_.Width(), picture_.Height()));
-  if (!area.isEmpty()) p.drawImage(area, AsQImage(picture_), area);
+  const TBitmap& shown = source_ ? *source_ : picture_;
+  const QRect area = event->rect().intersected(QRect(0, 0, shown.Width(), shown.Height()));
+  if (!area.isEmpty()) p.drawImage(area, AsQImage(shown), area);
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {

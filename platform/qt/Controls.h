@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
 
 #include "platform/core/Bitmap.h"
 
@@ -43,6 +44,9 @@ public:
   std::function<void()> OnPaint;
 
 protected:
+  // Recomposes the canvas for a paint that the window system asks for: runs OnPaint. A control
+  // that draws on the canvas itself extends it. False when there is nothing to recompose.
+  virtual bool Paint();
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -69,6 +73,9 @@ public:
   void Invalidate(const TRect& r) { update(QRect(r.Left, r.Top, r.Width(), r.Height())); }
   // Makes the picture at least the control's size (VCL gives an image a canvas of its size).
   void EnsureCanvas();
+  // Shows source, a picture kept by its owner for as long as the control shows it, in place of
+  // Picture (nullptr: Picture again). Call Invalidate() after the owner has drawn into it.
+  void SetSource(const TBitmap* source) { source_ = source; update(); }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -78,6 +85,7 @@ protected:
 
 private:
   TBitmap picture_;
+  const TBitmap* source_ = nullptr;
   bool pressedLeft_ = false;
 };
 
@@ -191,5 +199,21 @@ private:
 
 // Image of a bitmap for Qt painting (shares the pixels; valid while the bitmap is unchanged in size).
 QImage AsQImage(const TBitmap& bmp);
+// Qt's painting onto a bitmap, within area. When it ends, the pixels of area take the bitmap's
+// own form again (Qt writes its opaque alpha into their top byte) and the bitmap is changed.
+class TBitmapPainter {
+public:
+  TBitmapPainter(TBitmap& bmp, const TRect& area);
+  ~TBitmapPainter();
+  TBitmapPainter(const TBitmapPainter&) = delete;
+  TBitmapPainter& operator=(const TBitmapPainter&) = delete;
+  QPainter* operator->() { return &painter_; }
+
+private:
+  TBitmap& bmp_;
+  QRect area_;
+  QImage image_;
+  QPainter painter_;
+};
 
 }  // namespace plat

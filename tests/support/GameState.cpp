@@ -3,6 +3,8 @@
 #include <cstring>
 #include <random>
 
+#include "game/rules/BattleState.h"
+#include "game/rules/BattleUi.h"
 #include "game/rules/Busy.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
@@ -69,15 +71,28 @@ void ResetGameState() {
   AnimRunning = false;
   BusyDepth = 0;
 
+  // The battle's state.
+  for (std::int32_t* list : {Attackers, IndependentAttackers, Defenders, Candidates})
+    std::memset(list, 0, sizeof Attackers);
+  AttackerCount = IndependentAttackerCount = AttackerLeader = AttackerSide = AttackerStrength = AttackerSteps = 0;
+  RiverCrossing = 0;
+  FirstDefender = DefenderCount = DefenderLeader = DefenderStrength = DefenderSteps = BattleCity = 0;
+  AttackerLoss = DefenderLoss = 0;
+  AttackerRetreated = CastleFell = 0;
+  CandidateCount = ChosenCandidate = ReinforcementChoice = 0;
+
   // Every picture as a new, empty one: a full redraw then fills the whole of MapBitmap again.
   for (plat::TBitmap* picture : {&Image6, &Image7, &MapBitmap, &MinimapBitmap, &TileBitmap, &TitleBitmap,
-                                 &ChipBitmap, &EndingBitmap, &UnitPictureBitmap, &MaskBitmap})
+                                 &ChipBitmap, &EndingBitmap, &UnitPictureBitmap, &MaskBitmap, &BattleMapBitmap,
+                                 &BattleViewPicture, &AttackerPanelPicture, &DefenderPanelPicture})
     *picture = plat::TBitmap();
   for (plat::TImageList* list : {&ImageList1, &ImageList3, &ImageList7}) *list = plat::TImageList(60, 60);
+  ImageList2 = plat::TImageList(AttackArrowSize, AttackArrowSize);
 
   StartRoutines() = kGameRoutines;
   OrderRoutines() = kOrderRoutines;
   SetGameUi(nullptr);
+  SetBattleUi(nullptr);
   SetMusicPlayer(nullptr);
   plat::SetRandomSource({});
   plat::RandSeed(std::mt19937_64::default_seed);
@@ -85,6 +100,16 @@ void ResetGameState() {
   SideNames[1] = plat::EncodeCP932("Tarn方");
   SideNames[2] = plat::EncodeCP932("警察予備隊");
   SideNames[3] = plat::EncodeCP932("ソビエト義勇軍");
+}
+
+TUnitRecord& PlaceUnit(int slot, int side, int x, int y) {
+  TUnitRecord& u = Units[slot];
+  u.OnMap = 1;
+  u.Side = static_cast<std::uint8_t>(side);
+  u.X = static_cast<std::uint8_t>(x);
+  u.Y = static_cast<std::uint8_t>(y);
+  u.Superior = -1;
+  return u;
 }
 
 }  // namespace testsupport

@@ -1,14 +1,20 @@
 #pragma once
-// One reset of the whole game state between tests.
+// One reset of the whole game state between tests, and the pieces that tests put on the map.
+#include "model/Records.h"
 
 namespace testsupport {
 
 // Puts every global of the game back as the process starts it, before the main window's start-up:
 // the state of Header zero-filled (with its initialised values: AirSupportFactor 1.0, the four
-// side names), every picture, work picture, image list and string list empty, no animation and
-// no busy command, the game's own turn-start and order routines, no window and no music player installed,
+// side names), the battle's state zero-filled, every picture, work picture, image list and string
+// list empty, no animation and no busy command, the game's own turn-start and order routines, no
+// window (nor battle window) and no music player installed,
 // and the random generator unscripted and seeded as at process start. The map drawing keeps no
 // dirty area across it: MapBitmap is a new picture.
 void ResetGameState();
+
+// Puts the unit of the slot on the map at (x, y) for the side, as a top-level unit (Superior -1);
+// its other fields stay as they are.
+TUnitRecord& PlaceUnit(int slot, int side, int x, int y);
 
 }  // namespace testsupport

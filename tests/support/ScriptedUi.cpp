@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rules/Busy.h"
 #include "game/rules/Header.h"
 #include "game/rules/Music.h"
 #include "model/HexGeometry.h"
@@ -137,6 +138,67 @@ void TScriptedUi::ShowMapPopupMenu(int x, int y) {
 void TScriptedUi::ShowEndingWindow(int winner) { log.push_back("ending " + std::to_string(winner)); }
 void TScriptedUi::ShowMessageLine(const std::string& text) { log.push_back("message " + plat::DecodeCP932(text)); }
 void TScriptedUi::CloseEndingWindow() { log.push_back("close ending"); }
+
+namespace {
+const char* PanelName(TBattlePanel panel) { return panel == TBattlePanel::Attacker ? "attacker" : "defender"; }
+int PanelIndex(TBattlePanel panel) { return panel == TBattlePanel::Attacker ? 0 : 1; }
+const std::string kMessageEntry = "battle message ";
+}  // namespace
+
+TScriptedBattleUi::TScriptedBattleUi() : log(ownLog_) {}
+TScriptedBattleUi::TScriptedBattleUi(TLog& shared) : log(shared) {}
+
+TScriptedBattleUi::~TScriptedBattleUi() {
+  if (&BattleUi() == this) SetBattleUi(nullptr);
+}
+
+std::vector<std::string> TScriptedBattleUi::Messages() const {
+  std::vector<std::string> messages;
+  for (const std::string& entry : log)
+    if (entry.rfind(kMessageEntry, 0) == 0) messages.push_back(entry.substr(kMessageEntry.size()));
+  return messages;
+}
+
+void TScriptedBattleUi::ShowBattleWindow() { log.push_back("battle show"); }
+
+void TScriptedBattleUi::ShowBattleMessage(const std::string& text) {
+  log.push_back(kMessageEntry + plat::DecodeCP932(text));
+  if (!GameBusy()) ++messagesWhileIdle;
+}
+
+void TScriptedBattleUi::ShowBattlePictures() { ++pictureShows; }
+
+void TScriptedBattleUi::SetBattleLabel(TBattleLabel label, const std::string& text) { labels[label] = text; }
+
+void TScriptedBattleUi::EnableReinforcementButtons(TBattlePanel panel, bool enabled) {
+  log.push_back(std::string("battle buttons ") + PanelName(panel) + (enabled ? " on" : " off"));
+  buttonsEnabled[PanelIndex(panel)] = enabled;
+}
+
+void TScriptedBattleUi::ClearCandidateRows(TBattlePanel panel) {
+  log.push_back(std::string("battle clear ") + PanelName(panel));
+  rows[PanelIndex(panel)].clear();
+  selectedRow[PanelIndex(panel)] = -1;
+}
+
+void TScriptedBattleUi::AddCandidateRow(TBattlePanel panel, const std::string& text) {
+  log.push_back(std::string("battle row ") + PanelName(panel) + " " + plat::DecodeCP932(text));
+  rows[PanelIndex(panel)].push_back(text);
+}
+
+void TScriptedBattleUi::SelectFirstCandidateRow(TBattlePanel panel) {
+  log.push_back(std::string("battle select ") + PanelName(panel));
+  if (!rows[PanelIndex(panel)].empty()) selectedRow[PanelIndex(panel)] = 0;
+}
+
+void TScriptedBattleUi::WaitForReinforcementChoice() {
+  log.push_back("battle wait");
+  if (reinforcementAnswers.empty()) return;
+  const int answer = reinforcementAnswers.front();
+  reinforcementAnswers.pop_front();
+  if (answer >= 0) ChooseReinforcement(answer);
+  else RefuseReinforcement();
+}
 
 TFakePlayer::TFakePlayer() : log(ownLog_) {}
 TFakePlayer::TFakePlayer(TLog& shared) : log(shared) {}

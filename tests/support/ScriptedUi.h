@@ -9,13 +9,18 @@
 //   amount replenishment|reinforcement CAPTION|TEXT AMOUNT/MAX[ halve], ask file, display,
 //   close battle, buttons replenishment|formation|actions, units SLOT,SLOT..., popup X,Y,
 //   ending WINNER, message TEXT, close ending;
+//   the battle window: battle show, battle message TEXT, battle buttons attacker|defender on|off,
+//   battle clear attacker|defender, battle row attacker|defender TEXT, battle select
+//   attacker|defender, battle wait;
 //   the player: open FILE-NAME, play, stop, close.
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/rules/BattleUi.h"
 #include "game/rules/GameUi.h"
 #include "platform/core/MediaPlayer.h"
 
@@ -109,6 +114,51 @@ public:
   TScriptedTick tick;
   // The scroll bars' positions.
   int barX = 0, barY = 0;
+};
+
+// The battle window, as the battle rules see it through TBattleUi. Installed with SetBattleUi;
+// it uninstalls itself when it goes. Every wait returns at once: a message as if clicked, the
+// reinforcement choice with the front answer of its script.
+class TScriptedBattleUi : public TBattleUi {
+public:
+  TScriptedBattleUi();
+  explicit TScriptedBattleUi(TLog& shared);
+  ~TScriptedBattleUi() override;
+  TScriptedBattleUi(const TScriptedBattleUi&) = delete;
+  TScriptedBattleUi& operator=(const TScriptedBattleUi&) = delete;
+
+  // The messages logged so far, in order (UTF-8).
+  std::vector<std::string> Messages() const;
+
+  void ShowBattleWindow() override;
+  void ShowBattleMessage(const std::string& text) override;
+  void ShowBattlePictures() override;
+  void SetBattleLabel(TBattleLabel label, const std::string& text) override;
+  void EnableReinforcementButtons(TBattlePanel panel, bool enabled) override;
+  void ClearCandidateRows(TBattlePanel panel) override;
+  void AddCandidateRow(TBattlePanel panel, const std::string& text) override;
+  void SelectFirstCandidateRow(TBattlePanel panel) override;
+  // Answers with the front of reinforcementAnswers: a row number, as 援軍選択 with that row
+  // selected, or -1, as 援軍拒否. An empty script gives no answer, as a window closed meanwhile.
+  void WaitForReinforcementChoice() override;
+
+private:
+  TLog ownLog_;
+
+public:
+  TLog& log;
+  // The value labels' texts as last set (CP932).
+  std::map<TBattleLabel, std::string> labels;
+  // Per panel (TBattlePanel as index): both buttons enabled, the list's rows (CP932), the row
+  // selected (-1 for none).
+  bool buttonsEnabled[2] = {false, false};
+  std::vector<std::string> rows[2];
+  int selectedRow[2] = {-1, -1};
+  // How often the pictures were shown again.
+  int pictureShows = 0;
+  // Messages that arrived while the game was not busy (the rules' waits make it busy).
+  int messagesWhileIdle = 0;
+  std::deque<int> reinforcementAnswers;
 };
 
 // The music player: records its calls and plays nothing. Installed with SetMusicPlayer; it

@@ -1,0 +1,283 @@
+// The battle window offscreen: its layout and placement, the message typed one byte a tick and
+// the wait that ends on a click, a hide, a close, its destruction or the program closing; the
+// reinforcement buttons; the pictures it shows; the attack arrows of the main window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "game/MainWindow.h"
+#include "game/battle/BattleWindow.h"
+#include "game/rules/BattleState.h"
+#include "game/rules/BattleUi.h"
+#include "game/rules/BattleView.h"
+#include "game/rules/Busy.h"
+#include "game/rules/Header.h"
+#include "platform/core/Text.h"
+#include "platform/qt/Application.h"
+#include "support/GameState.h"
+#include "support/QtTestSupport.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Runs act once the wait that the next call starts is running.
+void DuringTheWait(std::function<void()> act) {
+  QTimer::singleShot(0, &testsupport::TestApplication(), std::move(act));
+}
+
+void Click(QWidget* widget) {
+  const QPointF at(10, 10);
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+}
+
+// The colour a control shows at (x, y).
+plat::TColor Shown(QWidget* widget, int x, int y) { return widget->grab().toImage().pixel(x, y) & 0xFFFFFFu; }
+
+// True when some pixel of the message line is not black.
+bool LineShowsText(TForm4& form) {
+  const plat::TBitmap& canvas = form.PaintBox1->Canvas();
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x)
+      if (canvas.Pixel(x, y) != plat::clBlack) return true;
+  return false;
+}
+
+class BattleWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    testsupport::TestApplication();
+    testsupport::ResetGameState();
+    main_ = std::make_unique<plat::TForm>();
+    main_->SetClientSize(866, 600);
+    main_->move(58, 105);
+    main_->show();
+    plat::Application.MainForm = main_.get();
+  }
+  void TearDown() override {
+    plat::Application.MainForm = nullptr;
+    testsupport::ResetGameState();
+  }
+  std::unique_ptr<plat::TForm> main_;
+  // A test that hangs in a wait fails instead.
+  testsupport::TDeadline deadline_{30};
+};
+
+TEST_F(BattleWindowTest, TheWindowStaysOnTopWithoutBorderIconsAndSitsBelowTheMainWindowsCentre) {
+  TForm4 form;
+  EXPECT_EQ(&BattleUi(), static_cast<TBattleUi*>(&form));
+  EXPECT_EQ(form.windowTitle().toStdString(), "戦闘");
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(form.Timer1->Interval(), 50);
+  EXPECT_FALSE(form.Timer1->Enabled());
+  EXPECT_EQ(form.Image3->Picture().Width(), 617) << "the background decoded";
+  EXPECT_EQ(form.Image3->Picture().Height(), 561);
+  struct Control {
+    const char* name;
+    QWidget* widget;
+    QRect place;
+  };
+  const Control controls[] = {
+      {"Image4", form.Image4, QRect(0, 104, 161, 361)},   {"Image1", form.Image1, QRect(160, 104, 300, 360)},
+      {"Image5", form.Image5, QRect(456, 104, 161, 377)}, {"PaintBox1", form.PaintBox1, QRect(160, 464, 297, 89)},
+      {"ListBox1", form.ListBox1, QRect(0, 464, 161, 65)}, {"Button1", form.Button1, QRect(0, 536, 75, 25)},
+      {"Button3", form.Button3, QRect(80, 536, 75, 25)},  {"ListBox2", form.ListBox2, QRect(464, 480, 153, 49)},
+      {"Button2", form.Button2, QRect(464, 536, 75, 25)}, {"Button4", form.Button4, QRect(544, 536, 75, 25)},
+  };
+  for (const Control& c : controls) EXPECT_EQ(c.widget->geometry(), c.place) << c.name;
+  for (plat::TButton* b : {form.Button1, form.Button2, form.Button3, form.Button4}) EXPECT_FALSE(b->isEnabled());
+  EXPECT_EQ(plat::FromQt(form.Button1->text()), SJ("援軍選択"));
+  EXPECT_EQ(plat::FromQt(form.Button4->text()), SJ("援軍拒否"));
+  EXPECT_FALSE(form.Label16->isVisibleTo(&form)) << "the air factor is hidden";
+  EXPECT_TRUE(form.Label22->isVisibleTo(&form));
+
+  form.ShowBattleWindow();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.isVisible());
+  const QRect m = main_->frameGeometry();
+  const QRect own = form.frameGeometry();
+  EXPECT_EQ(own.left(), m.left() + (m.width() - own.width()) / 2);
+  EXPECT_EQ(own.top(), m.top() + (m.height() - own.height()) / 2 + 20);
+  // Placed again each time it appears.
+  form.hide();
+  main_->move(158, 205);
+  form.ShowBattleWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(form.frameGeometry().left(), main_->frameGeometry().left() + (m.width() - own.width()) / 2);
+}
+
+TEST_F(BattleWindowTest, AMessageAppearsOneByteATickAfterAnEmptyFirstTick) {
+  TForm4 form;
+  form.Timer1->SetInterval(3600 * 1000);  // the test ticks by hand
+  std::string afterFirst, afterTenth, afterEleventh;
+  bool blankFirst = false, timerOn = false;
+  DuringTheWait([&] {
+    timerOn = form.Timer1->Enabled();
+    form.Timer1Timer();
+    afterFirst = form.ShownText;
+    blankFirst = !LineShowsText(form);
+    for (int tick = 2; tick <= 10; ++tick) form.Timer1Timer();
+    afterTenth = form.ShownText;
+    form.Timer1Timer();
+    afterEleventh = form.ShownText;
+    Click(form.PaintBox1);
+  });
+  form.ShowBattleMessage("abcdefghij");
+  EXPECT_TRUE(timerOn);
+  EXPECT_EQ(afterFirst, "");
+  EXPECT_TRUE(blankFirst);
+  EXPECT_EQ(afterTenth, "abcdefghi");
+  EXPECT_EQ(afterEleventh, "abcdefghij");
+  EXPECT_TRUE(LineShowsText(form));
+  EXPECT_FALSE(form.Timer1->Enabled()) << "the timer runs only while a message waits";
+  EXPECT_FALSE(form.MessageWaiting);
+
+  // A click at the fourth tick ends the wait with the text cut off; a double-byte character
+  // shows only with its second byte.
+  DuringTheWait([&] {
+    for (int tick = 1; tick <= 4; ++tick) form.Timer1Timer();
+    Click(form.PaintBox1);
+  });
+  form.ShowBattleMessage("abcdefghij");
+  EXPECT_EQ(form.ShownText, "abc");
+  DuringTheWait([&] {
+    for (int tick = 1; tick <= 4; ++tick) form.Timer1Timer();
+    Click(form.PaintBox1);
+  });
+  form.ShowBattleMessage("a" + SJ("表示"));
+  EXPECT_EQ(form.ShownText, "a" + SJ("表"));
+}
+
+TEST_F(BattleWindowTest, TheMessageWaitEndsOnAClickAHideACloseTheProgramClosingOrTheWindowGoing) {
+  struct Ender {
+    const char* name;
+    std::function<void(TForm4*&)> act;
+  };
+  const Ender enders[] = {
+      {"click", [](TForm4*& f) { Click(f->PaintBox1); }},
+      {"hide", [](TForm4*& f) { f->hide(); }},
+      {"close", [](TForm4*& f) { f->close(); }},
+      {"closing", [](TForm4*&) { Closing = 1; }},
+      {"destroy", [](TForm4*& f) { delete f; f = nullptr; }},
+  };
+  for (const Ender& e : enders) {
+    SCOPED_TRACE(e.name);
+    Closing = 0;
+    TForm4* form = new TForm4();
+    bool busy = false, waiting = false;
+    DuringTheWait([&] {
+      busy = GameBusy();
+      waiting = form->MessageWaiting;
+      e.act(form);
+    });
+    ShowBattleMessage(SJ("戦闘終了"));  // returns
+    EXPECT_TRUE(busy) << "map clicks, 新規, loads and saves do nothing meanwhile";
+    EXPECT_TRUE(waiting);
+    EXPECT_FALSE(GameBusy());
+    if (form) {
+      EXPECT_FALSE(form->Timer1->Enabled());
+      delete form;
+    } else {
+      EXPECT_EQ(Form4, nullptr);
+      EXPECT_NE(&BattleUi(), nullptr);
+    }
+    // No window installed any more: a message returns at once.
+    ShowBattleMessage(SJ("戦闘終了"));
+  }
+  Closing = 0;
+}
+
+TEST_F(BattleWindowTest, TheReinforcementButtonsChooseTheSelectedRowOrRefuseAndAClosedWindowRefuses) {
+  TForm4 form;
+  form.show();
+  CandidateCount = 2;
+  Candidates[0] = 31;
+  Candidates[1] = 32;
+  form.ClearCandidateRows(TBattlePanel::Attacker);
+  form.AddCandidateRow(TBattlePanel::Attacker, SJ("村井"));
+  form.AddCandidateRow(TBattlePanel::Attacker, SJ("柴田"));
+  form.SelectFirstCandidateRow(TBattlePanel::Attacker);
+  form.EnableReinforcementButtons(TBattlePanel::Attacker, true);
+  EXPECT_TRUE(form.Button1->isEnabled());
+  EXPECT_TRUE(form.Button3->isEnabled());
+  EXPECT_FALSE(form.Button2->isEnabled());
+  EXPECT_FALSE(form.Button4->isEnabled());
+  EXPECT_EQ(form.ListBox1->ItemIndex(), 0);
+
+  ReinforcementChoice = 0;
+  DuringTheWait([&] {
+    form.ListBox1->setCurrentRow(1);
+    form.Button1->click();
+  });
+  WaitForReinforcementChoice();
+  EXPECT_EQ(ReinforcementChoice, 1);
+  EXPECT_EQ(ChosenCandidate, 32);
+
+  // The defender's list with no row selected: 援軍選択 does nothing, 援軍拒否 refuses.
+  form.EnableReinforcementButtons(TBattlePanel::Defender, true);
+  form.ClearCandidateRows(TBattlePanel::Defender);
+  form.AddCandidateRow(TBattlePanel::Defender, SJ("村井"));
+  ReinforcementChoice = 0;
+  int afterChoose = -1;
+  DuringTheWait([&] {
+    form.Button2->click();
+    afterChoose = ReinforcementChoice;
+    form.Button4->click();
+  });
+  WaitForReinforcementChoice();
+  EXPECT_EQ(afterChoose, 0);
+  EXPECT_EQ(ReinforcementChoice, 2);
+
+  ReinforcementChoice = 0;
+  DuringTheWait([&] { form.close(); });
+  WaitForReinforcementChoice();
+  EXPECT_EQ(ReinforcementChoice, 2) << "a closed window refuses";
+}
+
+TEST_F(BattleWindowTest, TheWindowShowsTheBattlesPicturesAndTheMainWindowClosesIt) {
+  testsupport::TempCurrentDir temp;
+  temp.WriteCRT();
+  TForm1 main;
+  ASSERT_TRUE(main.StartedUp());
+  TForm4 form;
+  form.show();
+  ClearSidePanels();
+  RenderBattleMap(5, 5);
+  QApplication::processEvents();
+  EXPECT_EQ(Shown(form.Image4, 100, 300), plat::RGB(128, 128, 128));
+  EXPECT_EQ(Shown(form.Image5, 100, 370), plat::RGB(128, 128, 128));
+  EXPECT_EQ(Shown(form.Image1, 150, 180), plat::clBlack);
+
+  // The main window's battle marks: six arrows of 38 x 38 whose corners are transparent.
+  ASSERT_EQ(ImageList2.Count(), 6);
+  for (int d = 0; d < 6; ++d) {
+    SCOPED_TRACE(d + 1);
+    plat::TBitmap ground(38, 38, plat::RGB(0, 90, 0));
+    ImageList2.Draw(ground, 0, 0, d);
+    EXPECT_EQ(ground.Pixel(0, 0), plat::RGB(0, 90, 0));
+    EXPECT_EQ(ground.Pixel(37, 37), plat::RGB(0, 90, 0));
+    EXPECT_GT(plat::GetR(ground.Pixel(19, 19)), 120) << "red in the middle";
+  }
+
+  bool waiting = false;
+  DuringTheWait([&] {
+    waiting = form.MessageWaiting;
+    main.CloseBattleWindow();
+  });
+  form.ShowBattleMessage(SJ("合戦終了"));
+  EXPECT_TRUE(waiting);
+  EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace

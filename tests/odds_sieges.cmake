@@ -1,0 +1,1 @@
+corvane_test(odds_sieges_test odds_sieges_test.cpp LIBS game_test_support)
