@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/rules/Busy.h"
+#include "game/rules/GameCommands.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapInput.h"
 #include "game/rules/MoveExecution.h"
@@ -55,12 +56,12 @@ protected:
     MovingUnit = -1;
     ResetMoveGrids();
     SetGameUi(&ui_);
-    OrderRoutines().AttackOdds = [this](TPoint hex, int side) {
+    StartRoutines().AttackOdds = [this](TPoint hex, int side) {
       log_.push_back("odds " + N(hex.X) + "," + N(hex.Y) + " side " + N(side) + " declared " + Declared(hex));
       return odds_;
     };
-    OrderRoutines().RollMoraleRecovery = [this](int unit) { log_.push_back("morale " + N(unit)); };
-    OrderRoutines().FightBattle = [this](TPoint hex) {
+    StartRoutines().RollMoraleRecovery = [this](int unit) { log_.push_back("morale " + N(unit)); };
+    StartRoutines().FightBattle = [this](TPoint hex) {
       log_.push_back("battle " + N(hex.X) + "," + N(hex.Y) + " full " + N(FullBattle) + (GameBusy() ? " busy" : ""));
       if (duringBattle_) duringBattle_();
     };
@@ -72,11 +73,7 @@ protected:
   void TearDown() override { testsupport::ResetGameState(); }
 
   static TUnitRecord& Put(int slot, int side, int x, int y, int superior = -1) {
-    TUnitRecord& u = Units[slot];
-    u.OnMap = 1;
-    u.Side = static_cast<std::uint8_t>(side);
-    u.X = static_cast<std::uint8_t>(x);
-    u.Y = static_cast<std::uint8_t>(y);
+    TUnitRecord& u = testsupport::PlaceUnit(slot, side, x, y);
     u.CanMove = u.CanAttack = u.Supplied = u.InOrder = 1;
     u.Superior = superior;
     if (superior != -1) {

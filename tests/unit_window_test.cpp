@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -34,25 +35,22 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-  const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
+// Events of the button at a point of a widget, handled at once.
+void Send(QWidget* w, std::initializer_list<QEvent::Type> types, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  for (QEvent::Type type : types) testsupport::SendMouse(w, type, at.x(), at.y(), button);
 }
 
 // The player's click on a row of a list: a press and a release on it.
 void ClickRow(plat::TListBox* list, int row) {
   ASSERT_LT(row, list->count());
-  const QPoint at = list->visualItemRect(list->item(row)).center();
-  SendMouse(list->viewport(), QEvent::MouseButtonPress, at);
-  SendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
+  Send(list->viewport(), {QEvent::MouseButtonPress, QEvent::MouseButtonRelease},
+       list->visualItemRect(list->item(row)).center());
 }
 
 void DoubleClickRow(plat::TListBox* list, int row) {
   ClickRow(list, row);
-  const QPoint at = list->visualItemRect(list->item(row)).center();
-  SendMouse(list->viewport(), QEvent::MouseButtonDblClick, at);
-  SendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
+  Send(list->viewport(), {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease},
+       list->visualItemRect(list->item(row)).center());
 }
 
 Lines Rows(const plat::TListBox* list) {
@@ -94,11 +92,7 @@ protected:
 
   // A unit of side on hex (x, y), named "軍<slot>" and "将<slot>", in order, supplied and able to act.
   static TUnitRecord& Put(int slot, int side, int x, int y, int rank = 0, int leadership = 5) {
-    TUnitRecord& u = Units[slot];
-    u.OnMap = 1;
-    u.Side = static_cast<std::uint8_t>(side);
-    u.X = static_cast<std::uint8_t>(x);
-    u.Y = static_cast<std::uint8_t>(y);
+    TUnitRecord& u = testsupport::PlaceUnit(slot, side, x, y);
     u.Rank = rank;
     u.Leadership = leadership;
     u.InOrder = u.Supplied = u.CanMove = 1;
@@ -329,7 +323,9 @@ TEST_F(UnitWindowTest, AttachingNeedsLeadershipRankRoomAndAUnitThatMayAct) {
       EXPECT_FALSE(form_->ReorgMode);
       EXPECT_EQ(Rows(form_->ListBox1), attaches ? Lines{"軍6 将6"} : (Lines{"軍5 将5", "軍6 将6"}));
       EXPECT_EQ(form_->RowCount, attaches ? 1 : 2);
-      if (attaches) EXPECT_EQ(form_->ListBox2->count(), c.Subordinates + 1);
+      if (attaches) {
+        EXPECT_EQ(form_->ListBox2->count(), c.Subordinates + 1);
+      }
       form_->Button2->click();
     });
     EXPECT_EQ(log_, c.Notice.empty() ? Log{} : Log{c.Notice});
@@ -498,7 +494,9 @@ TEST_F(UnitWindowTest, EveryControlSitsAtItsPlace) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Caption);
     EXPECT_EQ(c.Control->geometry(), c.Place);
-    if (auto* button = qobject_cast<QPushButton*>(c.Control)) EXPECT_EQ(button->text().toStdString(), c.Caption);
+    if (auto* button = qobject_cast<QPushButton*>(c.Control)) {
+      EXPECT_EQ(button->text().toStdString(), c.Caption);
+    }
   }
   EXPECT_EQ(f.windowTitle().toStdString(), "ユニット情報");
   EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -552,9 +550,8 @@ protected:
   void ClickHex(TPoint hex, Qt::MouseButton button = Qt::LeftButton) {
     int px, py;
     HexToPixel(hex.X, hex.Y, px, py);
-    const QPoint at(px + 30 - ScrollX, py + 30 - ScrollY);
-    SendMouse(main_->PaintBox1, QEvent::MouseButtonPress, at, button);
-    SendMouse(main_->PaintBox1, QEvent::MouseButtonRelease, at, button);
+    Send(main_->PaintBox1, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease},
+         QPoint(px + 30 - ScrollX, py + 30 - ScrollY), button);
   }
 
   fs::path old_;

@@ -5,13 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "game/rules/AttackOdds.h"
-#include "game/rules/Battle.h"
 #include "game/rules/Busy.h"
+#include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
-#include "game/rules/Morale.h"
 #include "game/rules/MoveExecution.h"
 #include "game/rules/MoveRules.h"
 #include "model/HexGeometry.h"
@@ -165,7 +163,7 @@ void CarryOutOrder(int unit, int shortfall) {
         Phase = shortfall;
         break;
       }
-      OrderRoutines().RollMoraleRecovery(unit);
+      StartRoutines().RollMoraleRecovery(unit);
       u.ActionPoints -= kRecoverCost;
       done();
       break;
@@ -318,7 +316,7 @@ void ChooseTarget() {
   SetTarget(mover, target);
   ForEachSubordinate(mover, [target](TUnitRecord& s) { SetTarget(s, target); });
   // The declarations just made count in the odds.
-  const double odds = OrderRoutines().AttackOdds(target, ComputerSide);
+  const double odds = StartRoutines().AttackOdds(target, ComputerSide);
   const bool cheap = odds >= kCheapAttackOdds;
   const std::int32_t cost = cheap ? kCheapAttackCost : kFullBattleCost;
   FullBattle = cheap ? 0 : 1;
@@ -331,7 +329,7 @@ void ChooseTarget() {
   mover.ActionPoints -= cost;
   {
     TBusyScope battle;
-    OrderRoutines().FightBattle(target);
+    StartRoutines().FightBattle(target);
   }
   GameUi().CloseBattleWindow();
   Phase = phCorpsSelected;
@@ -375,20 +373,7 @@ void RightButton(int x, int y) {
   }
 }
 
-TOrderRoutines DefaultRoutines() {
-  TOrderRoutines r;
-  r.AttackOdds = ::AttackOdds;
-  r.RollMoraleRecovery = ::RollMoraleRecovery;
-  r.FightBattle = ::FightBattle;
-  return r;
-}
-
 }  // namespace
-
-TOrderRoutines& OrderRoutines() {
-  static TOrderRoutines routines = DefaultRoutines();
-  return routines;
-}
 
 void MapMouseDown(bool rightButton, int x, int y) {
   if (GameBusy()) return;

@@ -5,21 +5,9 @@
 // right button steps back out of a move, its confirmation or the attack and otherwise opens the
 // map's popup menu. Both do nothing while the game is busy (a move, a battle, the computer's
 // phase, the ending).
-#include <functional>
-
-#include "model/Records.h"
 
 // The press of a mouse button on the map view at view pixel (x, y): MouseHex := the hex under
 // it; for the right button, the right-button action of the phase.
 void MapMouseDown(bool rightButton, int x, int y);
 // The left click that follows the press: the action of the phase on MouseHex.
 void MapClick();
-
-// The rules an order calls that the odds, morale and battle rules provide, in one place so that
-// tests can follow and answer the calls. They hold the game's own routines unless replaced.
-struct TOrderRoutines {
-  std::function<double(TPoint hex, int defendingSide)> AttackOdds;
-  std::function<void(int unit)> RollMoraleRecovery;
-  std::function<void(TPoint hex)> FightBattle;
-};
-TOrderRoutines& OrderRoutines();

@@ -9,7 +9,6 @@
 #include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
-#include "game/rules/MapInput.h"
 #include "game/rules/MoveExecution.h"
 #include "game/rules/Music.h"
 #include "platform/core/Random.h"
@@ -21,7 +20,6 @@ namespace testsupport {
 namespace {
 // The game's own turn-start routines, taken before any test replaces one.
 const TStartRoutines kGameRoutines = StartRoutines();
-const TOrderRoutines kOrderRoutines = OrderRoutines();
 }  // namespace
 
 void ResetGameState() {
@@ -90,7 +88,6 @@ void ResetGameState() {
   ImageList2 = plat::TImageList(AttackArrowSize, AttackArrowSize);
 
   StartRoutines() = kGameRoutines;
-  OrderRoutines() = kOrderRoutines;
   SetGameUi(nullptr);
   SetBattleUi(nullptr);
   SetMusicPlayer(nullptr);
