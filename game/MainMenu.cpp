@@ -14,6 +14,7 @@
 #include "game/dialogs/AmountDialog2.h"
 #include "game/dialogs/EndingWindow.h"
 #include "game/dialogs/NoticeDialog.h"
+#include "game/dialogs/UnitWindow.h"
 #include "game/dialogs/VersionWindow.h"
 #include "game/dialogs/VictoryWindow.h"
 #include "game/rules/GameCommands.h"
@@ -184,4 +185,10 @@ void TForm1::ShowMessageLine(const std::string& text) {
 
 void TForm1::CloseEndingWindow() {
   if (Form7) Form7->close();
+}
+
+int TForm1::SelectUnit(int count, const std::int32_t* units) { return Form3 ? Form3->SelectUnit(count, units) : -1; }
+
+void TForm1::SetUnitWindowButtons(UnitButtons set) {
+  if (Form3) Form3->SetButtons(set);
 }

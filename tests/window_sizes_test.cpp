@@ -140,7 +140,7 @@ TEST_F(WindowSizesTest, EveryWindowHasItsClientSizeAndShowsEveryLabelWhole) {
 }
 
 TEST_F(WindowSizesTest, LabelsGrowWithTheTextsTheyAreGiven) {
-  // The unit panel with every corps of the sample scenario.
+  // The unit panel and the unit window with every corps of the sample scenario.
   {
     TForm1 form;
     ASSERT_TRUE(form.StartedUp());
@@ -149,6 +149,20 @@ TEST_F(WindowSizesTest, LabelsGrowWithTheTextsTheyAreGiven) {
     for (int row = 0; row < CommanderListCount; ++row) {
       form.ShowUnitStatus(CommanderList[row]);
       EXPECT_EQ(LabelFaults(form), "") << "row " << row;
+    }
+    // The unit window with the same corps, their subordinates and the selected corps' name
+    // above the selection mode.
+    TForm3 unit;
+    for (int row = 0; row < CommanderListCount; ++row) {
+      const std::int32_t corps = CommanderList[row];
+      SelectedUnit = corps;
+      unit.Open(1, &corps);
+      unit.ShowUnitInfo(corps);
+      EXPECT_EQ(LabelFaults(unit), "") << "row " << row;
+      for (int k = 0; k < Units[corps].SubordinateCount; ++k) {
+        unit.ShowSubordinateInfo(Units[corps].Subordinates[k]);
+        EXPECT_EQ(LabelFaults(unit), "") << "row " << row << " subordinate " << k;
+      }
     }
   }
   // A notice of two long lines: the box grows to its text and the buttons stay below it.

@@ -283,6 +283,23 @@ TListBox::TListBox(QWidget* parent, int left, int top, int width, int height, in
   setUniformItemSizes(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { if (OnClick) OnClick(); });
+  connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { if (OnDblClick) OnDblClick(); });
+}
+
+void TListBox::DeleteItem(int row) {
+  if (row < 0 || row >= count()) return;
+  const int selected = currentRow();
+  delete takeItem(row);
+  SetItemIndex(selected == row ? -1 : selected > row ? selected - 1 : selected);
+}
+
+void TListBox::SetItemIndex(int row) {
+  if (row < 0 || row >= count()) {
+    setCurrentRow(-1);
+    clearSelection();
+    return;
+  }
+  setCurrentRow(row);
 }
 
 void TListBox::SetIntegralHeight() {

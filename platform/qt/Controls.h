@@ -163,10 +163,17 @@ public:
   void SetIntegralHeight();
   void Clear() { clear(); }
   void AddItem(const std::string& cp932);
+  // Removes the row; the selection stays on the row it was on, or none when that one goes.
+  void DeleteItem(int row);
   int ItemIndex() const { return currentRow(); }
+  // Selects the row (-1: none) without a click.
+  void SetItemIndex(int row);
   std::string ItemText(int row) const;
-  // A click on a row, or a key that moves the selection to another row.
+  // A click on a row (also on the row already selected), or a key that moves the selection to
+  // another row; not a selection that the program makes.
   std::function<void()> OnClick;
+  // A double click on a row (after the click of its first press).
+  std::function<void()> OnDblClick;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -64,6 +64,7 @@ void ResetGameState() {
   MinimapFrame = {0, 0};
   RedrawOnScroll = ReachHighlight = 0;
   MouseHex = {0, 0};
+  UndoHex = {0, 0};
   ShowMoveCost = 0;
   std::memset(CommanderList, 0, sizeof CommanderList);
   CommanderListCount = 0;

@@ -8,8 +8,8 @@ namespace testsupport {
 // Puts every global of the game back as the process starts it, before the main window's start-up:
 // the state of Header zero-filled (with its initialised values: AirSupportFactor 1.0, the four
 // side names), the battle's state zero-filled, every picture, work picture, image list and string
-// list empty, no animation and no busy command, the game's own turn-start routines, no window (nor
-// battle window) and no music player installed,
+// list empty, no animation and no busy command, the game's own turn-start routines, no
+// window (nor battle window) and no music player installed,
 // and the random generator unscripted and seeded as at process start. The map drawing keeps no
 // dirty area across it: MapBitmap is a new picture.
 void ResetGameState();

@@ -24,6 +24,13 @@ void PostClick(QWidget* widget, QPoint at) {
   }
 }
 
+void SendMouse(QWidget* widget, QEvent::Type type, int x, int y, Qt::MouseButton button) {
+  const QPointF at(x, y);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent e(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &e);
+}
+
 void TFakeClock::Wait(std::uint32_t ms, bool pumpMessages) {
   now += ms;
   const TWait wait{ms, pumpMessages};

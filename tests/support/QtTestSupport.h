@@ -16,6 +16,9 @@ QApplication& TestApplication();
 // A left click (press and release) at a point of a widget, posted: it waits among the events until
 // they are next dispatched.
 void PostClick(QWidget* widget, QPoint at);
+// A mouse event of the type at widget pixel (x, y) for the button, handled at once; every event
+// but a release holds the button.
+void SendMouse(QWidget* widget, QEvent::Type type, int x, int y, Qt::MouseButton button);
 
 // A clock on which no time passes but what the waits ask for, so that timed waits take no time
 // and their sequence can be read back. A wait that pumps dispatches the events that are waiting
