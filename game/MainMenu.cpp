@@ -12,8 +12,11 @@
 #include "game/battle/BattleWindow.h"
 #include "game/dialogs/AmountDialog.h"
 #include "game/dialogs/AmountDialog2.h"
+#include "game/dialogs/EndingWindow.h"
 #include "game/dialogs/NoticeDialog.h"
+#include "game/dialogs/UnitWindow.h"
 #include "game/dialogs/VersionWindow.h"
+#include "game/dialogs/VictoryWindow.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/Music.h"
 #include "game/rules/TurnSequence.h"
@@ -103,14 +106,20 @@ void TForm1::Exit2Click() { close(); }
 void TForm1::N1Click() { EndPhase(); }
 void TForm1::N4Click() { EndPhase(); }
 
+namespace {
+// While the ending is typed the menus do nothing.
+bool EndingShown() { return Form7 && Form7->isVisible(); }
+}  // namespace
+
 void TForm1::Help1Click() {
-  if (!Form6) return;
+  if (!Form6 || EndingShown()) return;
   Form6->show();
   Form6->raise();
 }
 
 void TForm1::N6Click() {
-  // The victory-conditions window comes with the ending window.
+  if (!Form10 || EndingShown()) return;
+  Form10->ShowVictoryConditions();
 }
 
 void TForm1::FormClose() {
@@ -154,4 +163,32 @@ std::string TForm1::AskScenarioFile() {
 void TForm1::CloseBattleWindow() {
   // Closing hides it, which also ends a message wait in progress.
   if (Form4) Form4->close();
+}
+
+void TForm1::ShowEndingWindow(int winner) {
+  if (!Form7 || winner < 0 || winner > 1) return;
+  // The winner's 790 x 417 half; the ending picture is 412 high, the rows below it are black.
+  constexpr int kWidth = 790, kHeight = 417;
+  plat::TBitmap& picture = Form7->Image1->Picture();
+  picture = plat::TBitmap(kWidth, kHeight, plat::clBlack);
+  picture.CopyRect(plat::Rect(0, 0, kWidth, kHeight), EndingBitmap,
+                   plat::Rect(kWidth * winner, 0, kWidth * winner + kWidth, kHeight));
+  Form7->Image1->Invalidate();
+  Form7->SetCaption(SideNames[winner]);
+  // The narration is typed without dispatching events: the window is on the screen first.
+  Form7->ShowOnScreen();
+}
+
+void TForm1::ShowMessageLine(const std::string& text) {
+  if (Form7) Form7->ShowMessageLine(text);
+}
+
+void TForm1::CloseEndingWindow() {
+  if (Form7) Form7->close();
+}
+
+int TForm1::SelectUnit(int count, const std::int32_t* units) { return Form3 ? Form3->SelectUnit(count, units) : -1; }
+
+void TForm1::SetUnitWindowButtons(UnitButtons set) {
+  if (Form3) Form3->SetButtons(set);
 }

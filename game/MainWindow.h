@@ -71,7 +71,13 @@ public:
 
   void PaintBox1Paint();
   void PaintBox1MouseMove(int x, int y);
+  // A press of any button sets the hex a click acts on; the right button steps back by the
+  // phase or opens the popup menu. A left click acts on that hex by the phase.
+  void PaintBox1MouseDown(plat::TMouseButton button, int x, int y);
+  void PaintBox1Click();
   void PaintBox1MouseUp(plat::TMouseButton button, int x, int y);
+  // The popup menu at the mouse: (x, y) in the view's pixels.
+  void ShowMapPopupMenu(int x, int y) override;
   void ScrollBar1Change();
   void ScrollBar2Change();
   void ScrollBar1KeyDown(int key);
@@ -161,6 +167,14 @@ public:
                  bool halve) override;
   std::string AskScenarioFile() override;
   void CloseBattleWindow() override;
+  // The unit window (TForm3) and its button sets.
+  int SelectUnit(int count, const std::int32_t* units) override;
+  void SetUnitWindowButtons(UnitButtons set) override;
+  // The ending window (TForm7): the winner's half of the ending picture under the winner's name;
+  // the narration typed line by line; the window closed.
+  void ShowEndingWindow(int winner) override;
+  void ShowMessageLine(const std::string& text) override;
+  void CloseEndingWindow() override;
 
 private:
   void CreateMenus();

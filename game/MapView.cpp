@@ -2,10 +2,13 @@
 // overview map Image2 and its clicks, the scroll bars and the title picture.
 #include <string>
 
+#include <QMenu>
+
 #include "game/rules/Header.h"
 #include "game/MainWindow.h"
 #include "game/Resources.h"
 #include "game/rules/MapDrawing.h"
+#include "game/rules/MapInput.h"
 #include "game/rules/MapQueries.h"
 #include "platform/core/Bmp.h"
 
@@ -38,7 +41,9 @@ void TForm1::CreateMapView() {
   PaintBox1 = new plat::TPaintBox(Client(), kViewLeft, kViewTop, kViewWidth, kViewHeight);
   PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
   PaintBox1->OnMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
+  PaintBox1->OnMouseDown = [this](plat::TMouseButton b, int x, int y) { PaintBox1MouseDown(b, x, y); };
   PaintBox1->OnMouseUp = [this](plat::TMouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
+  PaintBox1->OnClick = [this] { PaintBox1Click(); };
 
   ScrollBar1 = new plat::TScrollBar(Client(), Qt::Horizontal, 0, 528, 585, 17);
   ScrollBar2 = new plat::TScrollBar(Client(), Qt::Vertical, 584, 24, 17, 505);
@@ -136,7 +141,16 @@ void TForm1::PaintBox1MouseMove(int x, int y) {
   UpdateStatusLine();
 }
 
+void TForm1::PaintBox1MouseDown(plat::TMouseButton button, int x, int y) {
+  MapMouseDown(button == plat::TMouseButton::Right, x, y);
+  HoverHex = MouseHex;
+}
+
+void TForm1::PaintBox1Click() { MapClick(); }
+
 void TForm1::PaintBox1MouseUp(plat::TMouseButton, int, int) {}
+
+void TForm1::ShowMapPopupMenu(int x, int y) { PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(x, y))); }
 
 void TForm1::ScrollBar1Change() {
   ScrollX = ScrollBar1->Position();

@@ -35,12 +35,7 @@ const fs::path kSampleScenario = kDataDir / "shirasagi.dat";
 
 TColor PixelOf(const QImage& image, int x, int y) { return image.pixel(x, y) & 0x00FFFFFFu; }
 
-void SendMouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton button) {
-  const QPointF at(x, y);
-  const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent e(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
+using testsupport::SendMouse;
 
 void SendKey(QWidget* w, int key) {
   QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);

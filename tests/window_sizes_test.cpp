@@ -115,7 +115,7 @@ const TWindowCase kWindows[] = {
     {"TForm4", Maker<TForm4>(), 630, 601, 617, 561},   // its background picture
     {"TForm5", Maker<TForm5>(), 245, 190, 233, 153},   // its background picture
     {"TForm6", Maker<TForm6>(), 485, 308, 473, 273},   // its panel
-    {"TForm7", Maker<TForm7>(), 798, 600, 790, 563},   // its ending picture's width
+    {"TForm7", Maker<TForm7>(), 798, 600, 790, 566},   // its ending picture and its text box
     {"TForm8", Maker<TForm8>(), 312, 187, 300, 150},
     {"TForm9", Maker<TForm9>(), 236, 196, 225, 161},   // its background picture
     {"TForm10", Maker<TForm10>(), 678, 461, 666, 424},
@@ -140,7 +140,7 @@ TEST_F(WindowSizesTest, EveryWindowHasItsClientSizeAndShowsEveryLabelWhole) {
 }
 
 TEST_F(WindowSizesTest, LabelsGrowWithTheTextsTheyAreGiven) {
-  // The unit panel with every corps of the sample scenario.
+  // The unit panel and the unit window with every corps of the sample scenario.
   {
     TForm1 form;
     ASSERT_TRUE(form.StartedUp());
@@ -149,6 +149,20 @@ TEST_F(WindowSizesTest, LabelsGrowWithTheTextsTheyAreGiven) {
     for (int row = 0; row < CommanderListCount; ++row) {
       form.ShowUnitStatus(CommanderList[row]);
       EXPECT_EQ(LabelFaults(form), "") << "row " << row;
+    }
+    // The unit window with the same corps, their subordinates and the selected corps' name
+    // above the selection mode.
+    TForm3 unit;
+    for (int row = 0; row < CommanderListCount; ++row) {
+      const std::int32_t corps = CommanderList[row];
+      SelectedUnit = corps;
+      unit.Open(1, &corps);
+      unit.ShowUnitInfo(corps);
+      EXPECT_EQ(LabelFaults(unit), "") << "row " << row;
+      for (int k = 0; k < Units[corps].SubordinateCount; ++k) {
+        unit.ShowSubordinateInfo(Units[corps].Subordinates[k]);
+        EXPECT_EQ(LabelFaults(unit), "") << "row " << row << " subordinate " << k;
+      }
     }
   }
   // A notice of two long lines: the box grows to its text and the buttons stay below it.
@@ -195,6 +209,21 @@ TEST_F(WindowSizesTest, LabelsGrowWithTheTextsTheyAreGiven) {
       five.Button2->click();
     });
     five.AskAmount(SJ("補充"), SJ("補充するステップ数を決めてください"), amount, 12, false);
+  }
+  // The victory conditions of the sample scenario loaded above, with the widest numbers it can hold.
+  {
+    ObjectiveHex = SupplySource[0] = SupplySource[1] = {29, 29};
+    LastTurn = SupplyIgnoreTurns = 30;
+    VictoryPointTarget = 999;
+    TForm10 victory;
+    bool shown = false;
+    QTimer::singleShot(0, &victory, [&] {
+      shown = true;
+      EXPECT_EQ(LabelFaults(victory), "");
+      victory.close();
+    });
+    victory.ShowVictoryConditions();
+    EXPECT_TRUE(shown);
   }
 }
 

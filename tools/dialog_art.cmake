@@ -1,4 +1,5 @@
-# make_dialog_art: draws the pictures of the amount dialogs and the battle window; run by hand,
+# make_dialog_art: draws the pictures of the unit window, the amount dialogs and the battle window;
+# run by hand,
 # output committed.
 #   build/tools/make_dialog_art game/resources
 find_package(Qt6 REQUIRED COMPONENTS Gui)

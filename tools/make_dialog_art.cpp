@@ -1,5 +1,6 @@
 // make_dialog_art: draws the pictures of the game's dialogs and writes them into a folder (the
 // game's resources folder):
+//   unit_window.jpg                              background of the unit window, 497 x 241
 //   amount_replenish.jpg, amount_reinforce.jpg   backgrounds of the two amount dialogs
 //   battle.jpg                                   background of the battle window, 617 x 561
 //   arrow1.bmp .. arrow6.bmp                     the battle's attack arrows, 38 x 38 on white,
@@ -138,6 +139,47 @@ QImage ReinforcementWait() {
     head << QPointF(tx, y) << QPointF(tx - 7, y - 3) << QPointF(tx - 5, y + 4);
     p.drawPolygon(head);
   }
+  return img;
+}
+
+// The unit window: a campaign ledger, ruled for the values on the left, with crossed banners at
+// the bottom left beside the reinforcement-wait line, and framed panels under the lists and the
+// buttons on the right.
+QImage UnitWindow() {
+  const int w = 497, h = 241;
+  QImage img(w, h, QImage::Format_RGB32);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  Ground(p, w, h, QColor(244, 238, 220), QColor(226, 214, 184), QColor(206, 192, 158, 70));
+  // Ruled lines under the value rows.
+  p.setPen(QPen(QColor(170, 150, 112, 120), 1));
+  for (int y : {13, 29, 45, 85, 109, 133, 157, 181, 205, 229})
+    p.drawLine(QPointF(y < 60 ? 86 : 6, y + 0.5), QPointF(222, y + 0.5));
+  // The icon's mount.
+  p.setPen(QPen(QColor(140, 112, 70, 170), 1));
+  p.drawRect(QRectF(6.5, 0.5, 53, 53));
+  // Panels under the lists and the buttons.
+  p.setPen(QPen(QColor(150, 126, 86, 150), 1));
+  p.setBrush(QColor(236, 226, 200, 120));
+  p.drawRoundedRect(QRectF(228.5, 4.5, 264, 104), 4, 4);
+  p.drawRoundedRect(QRectF(228.5, 109.5, 264, 127), 4, 4);
+  // Crossed banners with a hex emblem where the poles cross.
+  p.setPen(QPen(QColor(96, 72, 40, 160), 2));
+  p.drawLine(QPointF(142, 238), QPointF(194, 212));
+  p.drawLine(QPointF(194, 238), QPointF(142, 212));
+  for (int side : {-1, 1}) {
+    QPainterPath flag;
+    const double x0 = 168 + side * 26, y0 = 212;
+    flag.moveTo(x0, y0);
+    flag.cubicTo(x0 + side * 6, y0 - 3, x0 + side * 11, y0 + 3, x0 + side * 17, y0);
+    flag.lineTo(x0 + side * 17, y0 + 10);
+    flag.cubicTo(x0 + side * 11, y0 + 13, x0 + side * 6, y0 + 7, x0, y0 + 10);
+    flag.closeSubpath();
+    p.fillPath(flag, side < 0 ? QColor(150, 44, 36, 120) : QColor(44, 70, 110, 120));
+  }
+  p.setPen(QPen(QColor(150, 44, 36, 150), 2));
+  p.setBrush(QColor(236, 226, 200));
+  p.drawPolygon(Hex(QPointF(168, 225), 6));
   return img;
 }
 
@@ -319,6 +361,7 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   bool ok = WriteJpeg(Replenishment(), dir + "/amount_replenish.jpg", 90);
   ok = WriteJpeg(ReinforcementWait(), dir + "/amount_reinforce.jpg", 90) && ok;
+  ok = WriteJpeg(UnitWindow(), dir + "/unit_window.jpg", 90) && ok;
   ok = WriteJpeg(BattleBackground(), dir + "/battle.jpg", 90) && ok;
   for (int d = 1; d <= 6; ++d)
     ok = AttackArrow(d).convertToFormat(QImage::Format_RGB888).save(

@@ -4,11 +4,13 @@
 
 #include "game/rules/Header.h"
 #include "game/rules/Battle.h"
+#include "game/rules/AttackOdds.h"
 #include "game/rules/Busy.h"
 #include "game/rules/ComputerPhase.h"
 #include "game/rules/DeclaredAttacks.h"
 #include "game/rules/FallenCommanders.h"
 #include "game/rules/GameUi.h"
+#include "game/rules/Morale.h"
 #include "game/rules/Music.h"
 #include "game/rules/ScenarioIO.h"
 #include "game/rules/Sieges.h"
@@ -37,6 +39,8 @@ TStartRoutines DefaultRoutines() {
   r.FightBattle = ::FightBattle;
   r.CheckCommanderKilled = ::CheckCommanderKilled;
   r.SurrenderCastle = ::SurrenderCastle;
+  r.AttackOdds = ::AttackOdds;
+  r.RollMoraleRecovery = ::RollMoraleRecovery;
   return r;
 }
 

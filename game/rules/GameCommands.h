@@ -28,10 +28,10 @@ void SaveSlotCommand(int slot);
 // when the file was refused or the game is busy.
 bool StartGameFromFile(const std::filesystem::path& file, bool newGame);
 
-// The rules that the turn start of a new game or a load and the phase end call, and the battle
-// and fallen-commander routines that the supply, siege and declared-attack rules call, in one
-// place so that tests can follow the order of the calls. They hold the game's own routines unless
-// replaced.
+// The rules that the turn start of a new game or a load and the phase end call, the battle and
+// fallen-commander routines that the supply, siege and declared-attack rules call, and the odds
+// and morale rules that the orders of the map clicks call, in one place so that tests can follow
+// the order of the calls. They hold the game's own routines unless replaced.
 struct TStartRoutines {
   std::function<void()> ResolveDeclaredBattles;
   std::function<void(int side)> ApplySupplyAttrition;
@@ -45,5 +45,7 @@ struct TStartRoutines {
   std::function<void(TPoint hex)> FightBattle;
   std::function<void(int unit)> CheckCommanderKilled;
   std::function<void(int city, int count, const std::int32_t* units)> SurrenderCastle;
+  std::function<double(TPoint hex, int defendingSide)> AttackOdds;
+  std::function<void(int unit)> RollMoraleRecovery;
 };
 TStartRoutines& StartRoutines();

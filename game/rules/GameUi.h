@@ -62,6 +62,9 @@ public:
   // Enables the unit window's order buttons of one phase set (the rest disabled).
   enum class UnitButtons { Replenishment, Formation, Actions };
   virtual void SetUnitWindowButtons(UnitButtons /*set*/) {}
+  // Opens the map's popup menu where the mouse is: (x, y) is the press position in the map
+  // view's own pixels. Returns at once; the menu's commands run when chosen.
+  virtual void ShowMapPopupMenu(int /*x*/, int /*y*/) {}
 };
 
 // The installed implementation (a do-nothing one until SetGameUi is called).

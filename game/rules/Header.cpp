@@ -54,6 +54,7 @@ TPoint MinimapFrame;
 std::uint8_t RedrawOnScroll;
 std::uint8_t ReachHighlight;
 TPoint MouseHex;
+TPoint UndoHex;
 std::uint8_t ShowMoveCost;
 std::int32_t CommanderList[MaxUnitSlot + 1];
 std::int32_t CommanderListCount;

@@ -104,6 +104,7 @@ extern TPoint MinimapFrame;             // top-left corner of the view frame on 
 extern std::uint8_t RedrawOnScroll;     // a scroll-bar change redraws the map
 extern std::uint8_t ReachHighlight;     // a movement range is shown
 extern TPoint MouseHex;                 // the hex under the mouse, which a map click acts on
+extern TPoint UndoHex;                  // the mover's hex before its move, for an undo
 extern std::uint8_t ShowMoveCost;       // the status line shows the move cost to the hovered hex
 
 // The commander list of the unit panel: the unit slot of each row.

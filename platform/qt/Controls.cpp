@@ -17,6 +17,23 @@ QImage AsQImage(const TBitmap& bmp) {
                 bmp.Width() * 4, QImage::Format_RGB32);
 }
 
+TBitmapPainter::TBitmapPainter(TBitmap& bmp, const TRect& area)
+    : bmp_(bmp),
+      area_(QRect(area.Left, area.Top, area.Width(), area.Height()).intersected(QRect(0, 0, bmp.Width(), bmp.Height()))),
+      image_(reinterpret_cast<uchar*>(bmp.Bits()), bmp.Width(), bmp.Height(), bmp.Width() * 4, QImage::Format_RGB32),
+      painter_(&image_) {
+  painter_.setClipRect(area_);
+}
+
+TBitmapPainter::~TBitmapPainter() {
+  painter_.end();
+  for (int y = area_.top(); y <= area_.bottom(); ++y) {
+    TColor* row = bmp_.Scanline(y);
+    for (int x = area_.left(); x <= area_.right(); ++x) row[x] &= 0xFFFFFF;
+  }
+  bmp_.Changed();
+}
+
 namespace {
 TMouseButton ButtonOf(Qt::MouseButton b) {
   if (b == Qt::RightButton) return TMouseButton::Right;
@@ -57,15 +74,21 @@ void TPaintBox::Invalidate(const TRect& r) {
   ownPaint_ = false;
 }
 
+bool TPaintBox::Paint() {
+  if (!OnPaint) return false;
+  OnPaint();
+  return true;
+}
+
 void TPaintBox::paintEvent(QPaintEvent* event) {
   const bool own = ownPaint_ || pendingOwnPaint_;
   pendingOwnPaint_ = false;
-  if (!own && OnPaint) {
+  if (!own) {
     inPaint_ = true;
-    OnPaint();
+    const bool recomposed = Paint();
     inPaint_ = false;
     // The recomposed picture may differ outside the area asked for: show the rest as well.
-    if (event->rect() != rect()) {
+    if (recomposed && event->rect() != rect()) {
       pendingOwnPaint_ = true;
       update();
     }
@@ -260,6 +283,23 @@ TListBox::TListBox(QWidget* parent, int left, int top, int width, int height, in
   setUniformItemSizes(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { if (OnClick) OnClick(); });
+  connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { if (OnDblClick) OnDblClick(); });
+}
+
+void TListBox::DeleteItem(int row) {
+  if (row < 0 || row >= count()) return;
+  const int selected = currentRow();
+  delete takeItem(row);
+  SetItemIndex(selected == row ? -1 : selected > row ? selected - 1 : selected);
+}
+
+void TListBox::SetItemIndex(int row) {
+  if (row < 0 || row >= count()) {
+    setCurrentRow(-1);
+    clearSelection();
+    return;
+  }
+  setCurrentRow(row);
 }
 
 void TListBox::SetIntegralHeight() {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
 
 #include "platform/core/Bitmap.h"
 
@@ -43,6 +44,9 @@ public:
   std::function<void()> OnPaint;
 
 protected:
+  // Recomposes the canvas for a paint that the window system asks for: runs OnPaint. A control
+  // that draws on the canvas itself extends it. False when there is nothing to recompose.
+  virtual bool Paint();
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -159,10 +163,17 @@ public:
   void SetIntegralHeight();
   void Clear() { clear(); }
   void AddItem(const std::string& cp932);
+  // Removes the row; the selection stays on the row it was on, or none when that one goes.
+  void DeleteItem(int row);
   int ItemIndex() const { return currentRow(); }
+  // Selects the row (-1: none) without a click.
+  void SetItemIndex(int row);
   std::string ItemText(int row) const;
-  // A click on a row, or a key that moves the selection to another row.
+  // A click on a row (also on the row already selected), or a key that moves the selection to
+  // another row; not a selection that the program makes.
   std::function<void()> OnClick;
+  // A double click on a row (after the click of its first press).
+  std::function<void()> OnDblClick;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -188,5 +199,21 @@ private:
 
 // Image of a bitmap for Qt painting (shares the pixels; valid while the bitmap is unchanged in size).
 QImage AsQImage(const TBitmap& bmp);
+// Qt's painting onto a bitmap, within area. When it ends, the pixels of area take the bitmap's
+// own form again (Qt writes its opaque alpha into their top byte) and the bitmap is changed.
+class TBitmapPainter {
+public:
+  TBitmapPainter(TBitmap& bmp, const TRect& area);
+  ~TBitmapPainter();
+  TBitmapPainter(const TBitmapPainter&) = delete;
+  TBitmapPainter& operator=(const TBitmapPainter&) = delete;
+  QPainter* operator->() { return &painter_; }
+
+private:
+  TBitmap& bmp_;
+  QRect area_;
+  QImage image_;
+  QPainter painter_;
+};
 
 }  // namespace plat

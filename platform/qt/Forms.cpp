@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Fonts.h"
@@ -58,6 +60,18 @@ void TForm::SetCaption(const std::string& cp932) {
 }
 
 void TForm::SetStayOnTop(bool onTop) { setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
+
+void TForm::ShowOnScreen() {
+  show();
+  bool late = false;
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, [&late] { late = true; });
+  limit.start(1000);
+  WaitUntil([&] { return late || !isVisible() || (windowHandle() && windowHandle()->isExposed()); });
+  // The first paint of the exposed window.
+  ProcessMessages();
+}
 
 int TForm::ShowModal() {
   ModalResult = 0;

@@ -43,6 +43,10 @@ public:
   void SetCaption(const std::string& cp932);
   const std::string& Caption() const { return caption_; }
   void SetStayOnTop(bool onTop);
+  // Shows the window without waiting for it, and returns once the window system has put it on
+  // the screen (dispatching events meanwhile; at most a second): what is drawn on it from then on
+  // is seen at once, also when no events are dispatched, as on the original platform.
+  void ShowOnScreen();
 
   // Shows the window modally and runs a nested loop until ModalResult is set non-zero or the
   // window is hidden; then hides it and returns ModalResult.

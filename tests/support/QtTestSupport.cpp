@@ -2,6 +2,11 @@
 
 #include <errno.h>
 
+#include <algorithm>
+
+#include <QMouseEvent>
+#include <QWidget>
+
 namespace testsupport {
 
 QApplication& TestApplication() {
@@ -9,6 +14,33 @@ QApplication& TestApplication() {
   static char* argv[] = {program_invocation_name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   return *app;
+}
+
+void PostClick(QWidget* widget, QPoint at) {
+  const QPointF local(at), global(widget->mapToGlobal(at));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(widget, new QMouseEvent(type, local, global, Qt::LeftButton, held, Qt::NoModifier));
+  }
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, int x, int y, Qt::MouseButton button) {
+  const QPointF at(x, y);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent e(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &e);
+}
+
+void TFakeClock::Wait(std::uint32_t ms, bool pumpMessages) {
+  now += ms;
+  const TWait wait{ms, pumpMessages};
+  waits.push_back(wait);
+  if (pumpMessages) plat::ProcessMessages();
+  if (onWait) onWait(wait);
+}
+
+int TFakeClock::Count(bool pumped) const {
+  return static_cast<int>(std::count_if(waits.begin(), waits.end(), [&](const TWait& w) { return w.Pumped == pumped; }));
 }
 
 }  // namespace testsupport

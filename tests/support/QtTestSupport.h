@@ -1,10 +1,42 @@
 #pragma once
-// The one application object of a test program that shows windows.
+// The one application object of a test program that shows windows, and the clock of the tests'
+// timed waits.
+#include <cstdint>
+#include <functional>
+#include <vector>
 #include <QApplication>
+
+#include "platform/qt/MessageLoop.h"
 
 namespace testsupport {
 
 // Made on the first call, named after the running program, and kept until the program ends.
 QApplication& TestApplication();
+
+// A left click (press and release) at a point of a widget, posted: it waits among the events until
+// they are next dispatched.
+void PostClick(QWidget* widget, QPoint at);
+// A mouse event of the type at widget pixel (x, y) for the button, handled at once; every event
+// but a release holds the button.
+void SendMouse(QWidget* widget, QEvent::Type type, int x, int y, Qt::MouseButton button);
+
+// A clock on which no time passes but what the waits ask for, so that timed waits take no time
+// and their sequence can be read back. A wait that pumps dispatches the events that are waiting
+// then (a click posted earlier arrives there), then runs onWait.
+class TFakeClock : public plat::TWaitClock {
+public:
+  struct TWait {
+    std::uint32_t Ms;
+    bool Pumped;
+  };
+  void Wait(std::uint32_t ms, bool pumpMessages) override;
+  // The waits of each kind so far.
+  int Count(bool pumped) const;
+
+  std::uint64_t now = 0;      // milliseconds waited in all
+  std::vector<TWait> waits;   // in order
+  // Runs inside each wait, after its events.
+  std::function<void(const TWait&)> onWait;
+};
 
 }  // namespace testsupport

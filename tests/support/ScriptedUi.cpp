@@ -30,6 +30,7 @@ void TScriptedTick::Run(const std::function<bool()>& step) {
   for (;;) {
     if (ticks == closeAfterTicks) Closing = 1;
     if (ticks >= tickLimit) return;
+    if (beforeTick) beforeTick();
     ++ticks;
     if (!step()) return;
   }
@@ -119,6 +120,19 @@ void TScriptedUi::SetUnitWindowButtons(UnitButtons set) {
                      : set == UnitButtons::Formation   ? "formation"
                                                        : "actions";
   log.push_back(std::string("buttons ") + name);
+}
+
+int TScriptedUi::SelectUnit(int count, const std::int32_t* units) {
+  std::string entry = "units ";
+  for (int i = 0; i < count; ++i) entry += (i ? "," : "") + std::to_string(units[i]);
+  log.push_back(entry);
+  const std::function<void()> press = TakeFront(unitWindowPresses, std::function<void()>());
+  if (press) press();
+  return TakeChosenUnit();
+}
+
+void TScriptedUi::ShowMapPopupMenu(int x, int y) {
+  log.push_back("popup " + std::to_string(x) + "," + std::to_string(y));
 }
 
 void TScriptedUi::ShowEndingWindow(int winner) { log.push_back("ending " + std::to_string(winner)); }

@@ -7,8 +7,8 @@
 //   list, status, redraw, around X,Y, minimap, bars H,V quiet|redraw, animate, close window,
 //   notice CAPTION|TEXT, confirm CAPTION|TEXT, choice CAPTION|TEXT|FIRST|SECOND,
 //   amount replenishment|reinforcement CAPTION|TEXT AMOUNT/MAX[ halve], ask file, display,
-//   close battle, buttons replenishment|formation|actions, ending WINNER, message TEXT,
-//   close ending;
+//   close battle, buttons replenishment|formation|actions, units SLOT,SLOT..., popup X,Y,
+//   ending WINNER, message TEXT, close ending;
 //   the battle window: battle show, battle message TEXT, battle buttons attacker|defender on|off,
 //   battle clear attacker|defender, battle row attacker|defender TEXT, battle select
 //   attacker|defender, battle wait;
@@ -42,6 +42,8 @@ public:
   // A step that never ends is given up after this many ticks, so that the test fails on its
   // results instead of hanging.
   int tickLimit = 100000;
+  // Runs before every tick, as input that arrives while the animation plays.
+  std::function<void()> beforeTick;
 };
 
 // The windows, as the rules see them through TGameUi. Installed with SetGameUi; it uninstalls
@@ -56,8 +58,7 @@ public:
   TScriptedUi& operator=(const TScriptedUi&) = delete;
 
   // The unit window's answer to the next request for a unit: the front of chosenUnits, or -1
-  // (cancelled) when the script is empty. The request itself joins TGameUi with the unit window;
-  // its override here answers with this.
+  // (cancelled) when the script is empty.
   int TakeChosenUnit();
 
   // How many entries of the log equal entry.
@@ -84,6 +85,10 @@ public:
   void ShowGameDisplay() override;
   void CloseBattleWindow() override;
   void SetUnitWindowButtons(UnitButtons set) override;
+  // The unit window on the listed units: runs the front of unitWindowPresses, as the player's
+  // press of a button while the window is open, then answers with TakeChosenUnit.
+  int SelectUnit(int count, const std::int32_t* units) override;
+  void ShowMapPopupMenu(int x, int y) override;
   void ShowEndingWindow(int winner) override;
   // Returns at once, as when the reader clicks past the line.
   void ShowMessageLine(const std::string& text) override;
@@ -100,6 +105,9 @@ public:
   std::deque<bool> choices;                // AskChoice: true for the first button
   std::deque<std::optional<int>> amounts;  // AskAmount: the amount on OK, nullopt for cancel
   std::deque<int> chosenUnits;             // the unit window: a unit slot, -1 for cancel
+  // What a button of the unit window does before the window closes (an order button writes its
+  // order into Phase); an empty script or an empty function: no button but the closing one.
+  std::deque<std::function<void()>> unitWindowPresses;
   // The file the scenario file dialog answers every time with; empty: cancelled.
   std::string chosenFile;
 

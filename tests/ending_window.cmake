@@ -1,0 +1,1 @@
+corvane_test(ending_window_test ending_window_test.cpp LIBS game_state_reset kelvarn_windows test_support qt_test_support)

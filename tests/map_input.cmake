@@ -1,0 +1,1 @@
+corvane_test(map_input_test map_input_test.cpp LIBS game_test_support)

@@ -1,0 +1,1 @@
+corvane_test(serif_box_test serif_box_test.cpp LIBS kelvarn_windows qt_test_support test_support)

@@ -1,0 +1,1 @@
+corvane_test(unit_window_test unit_window_test.cpp LIBS game_test_support kelvarn_windows qt_test_support)
