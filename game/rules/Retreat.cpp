@@ -98,6 +98,7 @@ int SuppliedHexes() {
 }
 
 std::int64_t EncirclementOverMap() {
+  const TUnitsAtSnapshot snapshot;  // nothing moves while the map is scored
   std::int64_t sum = 0;
   for (int x = 0; x < MapSize; ++x)
     for (int y = 0; y < MapSize; ++y) sum += EncirclementScore(x, y, ComputerSide);
