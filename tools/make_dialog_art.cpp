@@ -280,9 +280,23 @@ QImage BattleBackground() {
   return img;
 }
 
+// A mark drawn with soft edges, put on white (the transparent colour of the battle's image lists)
+// with a hard edge: a pixel opaque enough takes its own colour at full strength (never pure
+// white), the others stay white, so that no pixel of the rim mixes with the white.
+QImage OnWhite(const QImage& shape) {
+  QImage out(shape.width(), shape.height(), QImage::Format_RGB32);
+  out.fill(Qt::white);
+  for (int y = 0; y < shape.height(); ++y)
+    for (int x = 0; x < shape.width(); ++x) {
+      const QColor c = shape.pixelColor(x, y);
+      if (c.alpha() < 128) continue;
+      out.setPixelColor(x, y, QColor(std::min(c.red(), 250), c.green(), c.blue()));
+    }
+  return out;
+}
+
 // Attack arrow d: a red arrow with a dark rim pointing in hex direction d (1 NE, 2 E, 3 SE,
-// 4 SW, 5 W, 6 NW), centred in a 38 x 38 picture on white, the transparent colour. Its edge is
-// cut hard, so no pixel of the rim mixes with the white.
+// 4 SW, 5 W, 6 NW), centred in a 38 x 38 picture on white, the transparent colour, hard-edged.
 QImage AttackArrow(int d) {
   const int size = 38;
   QImage shape(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -302,17 +316,7 @@ QImage AttackArrow(int d) {
     p.setBrush(fill);
     p.drawPolygon(arrow);
   }
-  QImage out(size, size, QImage::Format_RGB32);
-  out.fill(Qt::white);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const QColor c = shape.pixelColor(x, y);
-      if (c.alpha() < 128) continue;
-      // Opaque enough: its own colour at full strength (never pure white).
-      QColor solid(std::min(c.red(), 250), c.green(), c.blue());
-      out.setPixelColor(x, y, solid);
-    }
-  return out;
+  return OnWhite(shape);
 }
 
 // Retreat mark d: a green double chevron in a light ring pointing in hex direction d, the way
@@ -339,15 +343,7 @@ QImage RetreatMark(int d) {
       p.drawPolyline(v);
     }
   }
-  QImage out(size, size, QImage::Format_RGB32);
-  out.fill(Qt::white);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const QColor c = shape.pixelColor(x, y);
-      if (c.alpha() < 128) continue;
-      out.setPixelColor(x, y, QColor(std::min(c.red(), 250), c.green(), c.blue()));
-    }
-  return out;
+  return OnWhite(shape);
 }
 
 }  // namespace
