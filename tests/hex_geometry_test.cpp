@@ -227,6 +227,55 @@ TEST_F(MapQueriesTest, UnitQueriesListInSlotOrderAndFillWithMinusOne) {
   EXPECT_EQ(l.Count, 0);
 }
 
+TEST_F(MapQueriesTest, TheTableOfUnitsByHexAnswersAsTheLookThroughEverySlot) {
+  PutUnit(0, 0, 4, 4, -1, false);
+  PutUnit(7, 1, 4, 4, -1);
+  PutUnit(3, 0, 4, 4, 9);
+  PutUnit(140, 1, 4, 4, 7);
+  PutUnit(12, 0, 4, 4, -1, false);
+  PutUnit(5, 0, 29, 29);
+  PutUnit(6, 1, 30, 4);   // beyond the map: only the look through every slot finds it
+  PutUnit(8, 1, 255, 0);
+  auto answers = [] {
+    std::vector<std::vector<int>> all;
+    for (int x = -1; x <= 31; ++x)
+      for (int y = -1; y <= 30; ++y) {
+        TUnitSlotList l;
+        l.Count = 77;
+        for (auto& item : l.Items) item = 555;
+        FindUnitsAt(x, y, l);
+        std::vector<int> entries(l.Items, l.Items + MaxUnitSlot + 1);
+        entries.push_back(l.Count);
+        entries.push_back(FirstUnitAt(x, y));
+        all.push_back(entries);
+      }
+    all.push_back({FirstUnitAt(255, 0)});
+    return all;
+  };
+  const auto live = answers();
+  EXPECT_EQ(FirstUnitAt(4, 4), 3);
+  EXPECT_EQ(FirstUnitAt(5, 5), -1);
+  {
+    const TUnitsAtSnapshot outer;
+    const TUnitsAtSnapshot inner;
+    EXPECT_EQ(answers(), live);
+    UnitsAtSnapshotCheck = true;
+    EXPECT_EQ(answers(), live);
+    EXPECT_EQ(UnitsAtSnapshotMismatches, 0);
+    // A unit that moves while the table stands is a mismatch the check counts.
+    PutUnit(20, 0, 10, 10);
+    TUnitSlotList l;
+    FindUnitsAt(10, 10, l);
+    EXPECT_EQ(l.Count, 1) << "checking, the look through every slot answers";
+    EXPECT_EQ(UnitsAtSnapshotMismatches, 1);
+    UnitsAtSnapshotCheck = false;
+  }
+  // Once the last one has gone, the look through every slot answers again.
+  TUnitSlotList l;
+  FindUnitsAt(10, 10, l);
+  EXPECT_EQ(l.Count, 1);
+}
+
 TEST_F(MapQueriesTest, FindCityAtSearchesTheCitiesInUse) {
   NextCityIndex = 4;
   Cities[0].X = 2, Cities[0].Y = 2;  // slot 0 is no city

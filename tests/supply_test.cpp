@@ -16,6 +16,9 @@
 
 namespace {
 
+using testsupport::AddCity;
+using testsupport::FillTerrain;
+using testsupport::LayRoad;
 using testsupport::PlaceUnit;
 using testsupport::TLog;
 
@@ -24,7 +27,7 @@ protected:
   void SetUp() override {
     testsupport::ResetGameState();
     FillBuiltInTables();
-    Fill(1);
+    FillTerrain(1);
     NextCityIndex = 1;
     ActiveSide = 0;
     ClearSupplyGrid();
@@ -32,33 +35,6 @@ protected:
   }
   void TearDown() override { testsupport::ResetGameState(); }
 
-  static void Fill(int terrain) {
-    for (auto& column : HexMap)
-      for (auto& hex : column) hex.Terrain = terrain;
-  }
-  // A road from (x, y) along the directions of steps, flagged on both hexes of every step; the
-  // road hexes get terrain roadTerrain. Returns the last hex.
-  static TPoint LayRoad(int x, int y, const std::string& steps, int roadTerrain = 1) {
-    HexMap[x][y].Terrain = roadTerrain;
-    for (char c : steps) {
-      const int d = c - '0';
-      int nx = x, ny = y;
-      HexNeighbour(x, y, d, nx, ny);
-      HexMap[x][y].Road[d - 1] = 1;
-      HexMap[nx][ny].Road[Opposite(d) - 1] = 1;
-      HexMap[nx][ny].Terrain = roadTerrain;
-      x = nx;
-      y = ny;
-    }
-    return {x, y};
-  }
-  static void AddCity(int x, int y, int side, int terrain) {
-    Cities[NextCityIndex].X = x;
-    Cities[NextCityIndex].Y = y;
-    Cities[NextCityIndex].Side = side;
-    HexMap[x][y].Terrain = terrain;
-    ++NextCityIndex;
-  }
   static std::vector<int> Row(int y, int x0, int x1) {
     std::vector<int> v;
     for (int x = x0; x <= x1; ++x) v.push_back(SupplyGrid[x][y]);
@@ -71,7 +47,7 @@ std::string Repeat(char c, int n) { return std::string(n, c); }
 // A snake of 61 road hexes over a sea: 29 steps along row 0, two down to row 2 at the east end,
 // then 29 back along row 2. The road hex 45 steps from the source lies on row 2.
 TEST_F(SupplyTest, TheTrunkFollowsTheRoadFor44StepsAndTheScanCarriesItOnEastward) {
-  Fill(7);
+  FillTerrain(7);
   SupplySource[0] = {0, 0};
   LayRoad(0, 0, Repeat('2', 29) + "34" + Repeat('5', 29));
 
@@ -94,7 +70,7 @@ TEST_F(SupplyTest, TheTrunkFollowsTheRoadFor44StepsAndTheScanCarriesItOnEastward
   // Eastward, with the scan: every road hex that an extension reaches starts one of its own, so
   // supply runs on to the end of the road, 60 steps from the source.
   SetUp();
-  Fill(7);
+  FillTerrain(7);
   SupplySource[0] = {29, 0};
   LayRoad(29, 0, Repeat('5', 29) + "34" + Repeat('2', 29));
   SupplyFloodFrom(29, 0, 0, SupplyTrunkRow, SupplyTrunkRange);

@@ -18,22 +18,17 @@ constexpr int ClosingCostClass = 8;
 constexpr int ImpassableCost = 20;
 
 // The slot of the first unit on the hex, -1 when there is none (always so off the map).
-int FirstUnitAt(int X, int Y) {
-  if (!OnMapHex(X, Y)) return -1;
-  TUnitSlotList list;
-  FindUnitsAt(X, Y, list);
-  return list.Count > 0 ? list.Items[0] : -1;
-}
+int FirstOnMapAt(int X, int Y) { return OnMapHex(X, Y) ? FirstUnitAt(X, Y) : -1; }
 
 // The hex's first unit belongs to a side other than S.
 bool HeldAgainst(int X, int Y, int S) {
-  const int first = FirstUnitAt(X, Y);
+  const int first = FirstOnMapAt(X, Y);
   return first != -1 && Units[first].Side != S;
 }
 
 // The hex's first unit belongs to side S.
 bool HeldBy(int X, int Y, int S) {
-  const int first = FirstUnitAt(X, Y);
+  const int first = FirstOnMapAt(X, Y);
   return first != -1 && Units[first].Side == S;
 }
 

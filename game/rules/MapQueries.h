@@ -20,6 +20,24 @@ void ScreenToHex(int px, int py, int& column, int& row);
 int FindCityAt(int X, int Y);
 // Every unit of slots 0..140 on the map standing on the hex.
 void FindUnitsAt(int X, int Y, TUnitSlotList& list);
+
+// The first unit that FindUnitsAt lists on the hex (the one whose side holds it), -1 for none.
+int FirstUnitAt(int X, int Y);
+
+// While one lives, FindUnitsAt and FirstUnitAt answer for the hexes of the map from a table of the units by hex,
+// made when the outermost one was made, instead of looking through every slot. Only for stretches
+// of the rules that move no unit: OnMap, X and Y of every slot must stay as they are meanwhile.
+class TUnitsAtSnapshot {
+public:
+  TUnitsAtSnapshot();
+  ~TUnitsAtSnapshot();
+  TUnitsAtSnapshot(const TUnitsAtSnapshot&) = delete;
+  TUnitsAtSnapshot& operator=(const TUnitsAtSnapshot&) = delete;
+};
+// For the tests: while set, both always look through every slot, and count in
+// UnitsAtSnapshotMismatches each answer in which an open table differs from that look.
+extern bool UnitsAtSnapshotCheck;
+extern long UnitsAtSnapshotMismatches;
 // The same, only units of the given side.
 void FindSideUnitsAt(int X, int Y, int side, TUnitSlotList& list);
 // The same, only top-level units (Superior -1), of both sides.

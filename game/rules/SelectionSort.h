@@ -17,3 +17,15 @@ void SwapSelectionSortDescending(std::vector<T>& list, Key key) {
     std::swap(list[i], list[best]);
   }
 }
+
+// The same over count entries of an array, except that of equal largest keys the last one is
+// swapped into each position.
+template <class T, class Key>
+void SwapSelectionSortDescendingLastOfEqual(T* list, std::size_t count, Key key) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t best = i;
+    for (std::size_t j = i + 1; j < count; ++j)
+      if (key(list[j]) >= key(list[best])) best = j;
+    std::swap(list[i], list[best]);
+  }
+}

@@ -6,6 +6,7 @@
 #include "game/rules/GameUi.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/MoveRules.h"
+#include "game/rules/WrapInt.h"
 #include "model/HexGeometry.h"
 #include "platform/core/Text.h"
 
@@ -17,18 +18,11 @@ constexpr int kSupplyZocProbeLimit = 40;
 
 int SideOrOne(int side) { return side == 0 ? 0 : 1; }
 
-// a - b in 32 bits, wrapping as the stored counts do, whatever a scenario's loss says.
-std::int32_t WrappingSub(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-
 // The recursion of SupplyFlood; path holds the path to (X, Y) and is as it was on return.
 void Flood(int X, int Y, std::string& path, int side, int row, int e, int range) {
   if (!OnMapHex(X, Y)) return;
   if (!(SupplyGrid[X][Y] < range)) return;
-  TUnitSlotList units;
-  FindUnitsAt(X, Y, units);
-  if (units.Count > 0 && Units[units.Items[0]].Side != side) return;
+  if (const int first = FirstUnitAt(X, Y); first != -1 && Units[first].Side != side) return;
   const int city = FindCityAt(X, Y);
   if (city != -1 && Cities[city].Side != side) return;
   if (SupplyZocBlocked(X, Y, path, row, range)) return;
@@ -73,24 +67,22 @@ void ClearSupplyGrid() {
 }
 
 bool SupplyZocBlocked(int X, int Y, std::string_view /*path*/, int /*row*/, int /*range*/) {
-  TUnitSlotList here;
-  FindUnitsAt(X, Y, here);
   for (int i = 1; i <= 6; ++i) {
     int NX = X, NY = Y;
     HexNeighbour(X, Y, i, NX, NY);
     if (!OnMapHex(NX, NY)) continue;
-    TUnitSlotList there;
-    FindUnitsAt(NX, NY, there);
-    if (there.Count == 0 || Units[there.Items[0]].Side == ActiveSide) continue;
+    const int there = FirstUnitAt(NX, NY);
+    if (there == -1 || Units[there].Side == ActiveSide) continue;
     bool onRoad = false;
     const char probe[1] = {static_cast<char>('0' + i)};
     if (MoveCost(NX, NY, ZocProbeRow, std::string_view(probe, 1), onRoad) < kSupplyZocProbeLimit)
-      return here.Count == 0;
+      return FirstUnitAt(X, Y) == -1;
   }
   return false;
 }
 
 void SupplyFlood(int X, int Y, std::string_view path, int side, int row, int e, int range) {
+  const TUnitsAtSnapshot unitsStayPut;
   std::string buffer(path);
   Flood(X, Y, buffer, side, row, e, range);
 }
@@ -101,18 +93,21 @@ void SupplyFloodSide(int X, int Y, std::string_view path, int side, int row, int
 
 void SupplyFloodFrom(int X, int Y, int side, int row, int range) {
   if (!OnMapHex(X, Y)) return;
+  const TUnitsAtSnapshot unitsStayPut;
   FloodOut(X, Y, side, row, range);
   SetStart(X, Y, range);
 }
 
 void SupplyFloodFromSide(int X, int Y, int side, int row, int range) {
   if (!OnMapHex(X, Y)) return;
+  const TUnitsAtSnapshot unitsStayPut;
   FloodOut(X, Y, side, row, range);
   SetStart(X, Y, range - UnitTypeTable[row].TerrainCosts[HexMap[X][Y].Terrain]);
 }
 
 void CalcSupply(int side) {
   side = SideOrOne(side);
+  const TUnitsAtSnapshot unitsStayPut;
   ClearSupplyGrid();
   const TPoint source = SupplySource[side];
   SupplyFloodFrom(source.X, source.Y, side, SupplyTrunkRow, SupplyTrunkRange);
@@ -151,7 +146,7 @@ void ApplySupplyAttrition(int side) {
       continue;
     }
     u.Supplied = 0;
-    u.Steps = WrappingSub(u.Steps, loss);
+    u.Steps = WrapSub(u.Steps, loss);  // wraps as the stored counts do, whatever the loss
     if (u.Steps > 0) {
       RecomputeStrength(u);
       continue;

@@ -3,14 +3,18 @@
 #include <cstring>
 #include <random>
 
+#include "game/rules/AiDestination.h"
+#include "game/rules/AiTargets.h"
 #include "game/rules/BattleState.h"
 #include "game/rules/BattleUi.h"
 #include "game/rules/Busy.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
+#include "game/rules/MapQueries.h"
 #include "game/rules/Header.h"
 #include "game/rules/MoveExecution.h"
 #include "game/rules/Music.h"
+#include "model/HexGeometry.h"
 #include "platform/core/Random.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Text.h"
@@ -68,6 +72,14 @@ void ResetGameState() {
   AnimPos = AnimLength = AnimUnit = 0;
   AnimRunning = false;
   BusyDepth = 0;
+  UnitsAtSnapshotCheck = false;
+  UnitsAtSnapshotMismatches = 0;
+  std::memset(AITargetCandidates, 0, sizeof AITargetCandidates);
+  std::memset(AITargets, 0, sizeof AITargets);
+  AITargetCandidateCount = AITargetCount = 0;
+  std::memset(MoveCandidates, 0, sizeof MoveCandidates);
+  std::memset(ObjectiveCandidates, 0, sizeof ObjectiveCandidates);
+  MoveCandidateCount = ObjectiveCandidateCount = 0;
 
   // The battle's state.
   for (std::int32_t* list : {Attackers, IndependentAttackers, Defenders, Candidates})
@@ -107,6 +119,36 @@ TUnitRecord& PlaceUnit(int slot, int side, int x, int y) {
   u.Y = static_cast<std::uint8_t>(y);
   u.Superior = -1;
   return u;
+}
+
+void FillTerrain(int terrain) {
+  for (auto& column : HexMap)
+    for (auto& hex : column) hex.Terrain = terrain;
+}
+
+TPoint LayRoad(int x, int y, std::string_view steps, int roadTerrain) {
+  HexMap[x][y].Terrain = roadTerrain;
+  for (char c : steps) {
+    const int d = c - '0';
+    int nx = x, ny = y;
+    HexNeighbour(x, y, d, nx, ny);
+    HexMap[x][y].Road[d - 1] = 1;
+    HexMap[nx][ny].Road[Opposite(d) - 1] = 1;
+    HexMap[nx][ny].Terrain = roadTerrain;
+    x = nx;
+    y = ny;
+  }
+  return {x, y};
+}
+
+TCityRecord& AddCity(int x, int y, int side, int terrain) {
+  if (NextCityIndex < 1) NextCityIndex = 1;
+  TCityRecord& city = Cities[NextCityIndex++];
+  city.X = x;
+  city.Y = y;
+  city.Side = side;
+  HexMap[x][y].Terrain = terrain;
+  return city;
 }
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
 // One reset of the whole game state between tests, and the pieces that tests put on the map.
+#include <string_view>
 #include "model/Records.h"
 
 namespace testsupport {
@@ -16,5 +17,15 @@ void ResetGameState();
 // Puts the unit of the slot on the map at (x, y) for the side, as a top-level unit (Superior -1);
 // its other fields stay as they are.
 TUnitRecord& PlaceUnit(int slot, int side, int x, int y);
+
+// Every hex of the map gets the terrain.
+void FillTerrain(int terrain);
+
+// A road from (x, y) along the direction digits of steps, flagged on both hexes of every step; the
+// road's hexes get terrain roadTerrain. Returns the last hex.
+TPoint LayRoad(int x, int y, std::string_view steps, int roadTerrain = 1);
+
+// The next city slot (the first is 1) at (x, y) for the side; the hex gets the terrain.
+TCityRecord& AddCity(int x, int y, int side, int terrain);
 
 }  // namespace testsupport
