@@ -1,25 +1,32 @@
 // The battle window offscreen: its layout and placement, the message typed one byte a tick and
 // the wait that ends on a click, a hide, a close, its destruction or the program closing; the
-// reinforcement buttons; the pictures it shows; the attack arrows of the main window.
+// reinforcement buttons; the pictures it shows; the attack arrows of the main window; the sample
+// scenario's unit messages, which fit the line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include "game/MainWindow.h"
 #include "game/battle/BattleWindow.h"
+#include "game/rules/BattleLosses.h"
 #include "game/rules/BattleState.h"
 #include "game/rules/BattleUi.h"
 #include "game/rules/BattleView.h"
 #include "game/rules/Busy.h"
 #include "game/rules/Header.h"
+#include "model/ScenarioRecord.h"
 #include "platform/core/Text.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Fonts.h"
 #include "support/GameState.h"
 #include "support/QtTestSupport.h"
 #include "support/TestSupport.h"
@@ -44,14 +51,17 @@ void Click(QWidget* widget) {
 // The colour a control shows at (x, y).
 plat::TColor Shown(QWidget* widget, int x, int y) { return widget->grab().toImage().pixel(x, y) & 0xFFFFFFu; }
 
-// True when some pixel of the message line is not black.
-bool LineShowsText(TForm4& form) {
+// The rightmost column of the message line with a pixel that is not black, -1 for none.
+int RightmostInk(TForm4& form) {
   const plat::TBitmap& canvas = form.PaintBox1->Canvas();
+  int rightmost = -1;
   for (int y = 0; y < canvas.Height(); ++y)
-    for (int x = 0; x < canvas.Width(); ++x)
-      if (canvas.Pixel(x, y) != plat::clBlack) return true;
-  return false;
+    for (int x = rightmost + 1; x < canvas.Width(); ++x)
+      if (canvas.Pixel(x, y) != plat::clBlack) rightmost = x;
+  return rightmost;
 }
+
+bool LineShowsText(TForm4& form) { return RightmostInk(form) >= 0; }
 
 class BattleWindowTest : public ::testing::Test {
 protected:
@@ -168,16 +178,49 @@ TEST_F(BattleWindowTest, TheLongestFixedMessageFitsTheLineInItsProportionalMinch
   int rightmost = -1;
   DuringTheWait([&] {
     for (std::size_t tick = 0; tick <= text.size(); ++tick) form.Timer1Timer();
-    const plat::TBitmap& canvas = form.PaintBox1->Canvas();
-    for (int y = 0; y < canvas.Height(); ++y)
-      for (int x = 0; x < canvas.Width(); ++x)
-        if (canvas.Pixel(x, y) != plat::clBlack) rightmost = std::max(rightmost, x);
+    rightmost = RightmostInk(form);
     Click(form.PaintBox1);
   });
   form.ShowBattleMessage(text);
   ASSERT_EQ(form.ShownText, text);
   EXPECT_GT(rightmost, 200);
   EXPECT_LT(rightmost, form.PaintBox1->Canvas().Width() - 8) << "room to spare at the line's end";
+}
+
+TEST_F(BattleWindowTest, EveryUnitMessageOfTheSampleScenarioFitsTheLine) {
+  // The unit messages of a battle with two-digit numbers, for every unit of the sample; the
+  // widest of them must show whole in the line's Mincho.
+  auto file = std::make_unique<TScenarioRecord>();
+  ASSERT_FALSE(ReadScenarioFile(std::filesystem::path(CORVANE_SOURCE_DIR) / "data" / "shirasagi.dat", *file).Refused());
+  std::vector<std::string> messages;
+  for (const TUnitRecord& u : file->Units) {
+    if (u.CommanderName.IsEmpty()) continue;
+    const std::string label = UnitLabel(u);
+    for (const char* tail : {"が99ポイントのダメージを受けました", "が後退し99のダメージ", "に99のダメージ",
+                             "指揮下の軍勢が混乱しました", "が混乱しました。", "が全滅しました"})
+      messages.push_back(label + plat::EncodeCP932(tail));
+    messages.push_back(u.CommanderName.Str() + SJ("指揮下の軍勢が") + "\r" + SJ("援軍として到着しました"));
+  }
+  ASSERT_GT(messages.size(), 100u);
+  const QFontMetrics metrics(plat::VclFont(SJ("ＭＳ Ｐ明朝"), 12));
+  auto width = [&](const std::string& m) { return metrics.horizontalAdvance(plat::ToQt(MessageLineText(m, 1 << 20))); };
+  const std::string widest =
+      *std::max_element(messages.begin(), messages.end(), [&](auto& a, auto& b) { return width(a) < width(b); });
+
+  TForm4 form;
+  ASSERT_LE(width(widest), form.PaintBox1->Canvas().Width()) << plat::DecodeCP932(widest);
+  form.Timer1->SetInterval(3600 * 1000);
+  int rightmost = -1;
+  DuringTheWait([&] {
+    for (std::size_t tick = 0; tick <= widest.size(); ++tick) form.Timer1Timer();
+    rightmost = RightmostInk(form);
+    Click(form.PaintBox1);
+  });
+  form.ShowBattleMessage(widest);
+  ASSERT_EQ(form.ShownText, MessageLineText(widest, 1 << 20));
+  // The line paints in the font measured: its last character ends where the measure says.
+  EXPECT_GT(rightmost, width(widest) - 12);
+  EXPECT_LT(rightmost, width(widest));
 }
 
 TEST_F(BattleWindowTest, TheMessageWaitEndsOnAClickAHideACloseTheProgramClosingOrTheWindowGoing) {
