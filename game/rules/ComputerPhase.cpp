@@ -390,6 +390,10 @@ void ReorganiseStacks() {
 void AllocateStrategicTargets() {
   if (ComputerSide != 0) return;
   ScoreAITargets();
+  ShareOutStrategicTargets();
+}
+
+void ShareOutStrategicTargets() {
   long double weights[AITargetListSize];
   long double total = 0;
   for (int k = 0; k < AITargetCount; ++k) {

@@ -41,9 +41,13 @@ void SetComputerPosture();
 // Each hex held by the computer side, row by row: its units regrouped under the commanders of
 // highest Leadership + ActionPoints, as far as their ranks and leadership allow.
 void ReorganiseStacks();
-// Side 0 only: the strategic targets scored and shared out among the units near them first, then
-// among those far from them, by each target's weight (its force ratio).
+// Side 0 only: the strategic targets scored (ScoreAITargets) and shared out.
 void AllocateStrategicTargets();
+// The targets of AITargets shared out among the computer side's alive units with points left, by
+// each target's weight (its force ratio, 0.2 for none): first to units near a target, then to
+// units far from every target they are offered. Every alive unit waits for a target first
+// (AwaitingObjective); one given a target takes the whole entry as its AIObjective.
+void ShareOutStrategicTargets();
 
 // The order of action: every alive unit of the computer side with points left that may move,
 // nearest to the enemy first (of equal keys the last one listed goes first).

@@ -87,7 +87,9 @@ std::vector<std::string> StateFaults() {
       if (std::find(u.Subordinates, u.Subordinates + k, s) != u.Subordinates + k)
         faults.push_back(Slot(i) + " lists " + Slot(s) + " twice");
     }
-    if (u.Superior != -1) {
+    // A unit killed for good keeps its superior; it plays no more.
+    const bool inPlay = u.OnMap != 0 || u.ArrivalTurn > Turn;
+    if (u.Superior != -1 && inPlay) {
       if (!IsUnitSlot(u.Superior)) {
         faults.push_back(Slot(i) + " has the superior " + std::to_string(u.Superior));
         continue;

@@ -16,8 +16,8 @@ namespace testsupport {
 
 // Faults of the whole state, one line each (empty when there are none): a command tree whose
 // count lies outside 0..21, whose counted entries are not unit slots naming the unit as their
-// superior or name a unit twice, or a unit with a superior that does not list it; a unit with
-// negative ActionPoints.
+// superior or name a unit twice, or a unit in play (on the map or still to arrive) with a
+// superior that does not list it; a unit with negative ActionPoints.
 std::vector<std::string> StateFaults();
 // Units of the side with a declared attack target.
 std::vector<std::string> TargetFaults(int side);
