@@ -60,10 +60,12 @@ void TForm1::CreateMapView() {
   Image2 = new plat::TImage(Client(), 600, 24, 257, 217);
   Image2->OnMouseDown = [this](plat::TMouseButton b, int x, int y) { Image2MouseDown(b, x, y); };
 
-  // The river and road overlays and the battle's attack arrows of the window's design.
+  // The river and road overlays and the battle's attack arrows and retreat marks of the window's
+  // design.
   LoadDirectionList(ImageList3, "river");
   LoadDirectionList(ImageList7, "road");
   LoadDirectionList(ImageList2, "arrow");
+  LoadDirectionList(ImageList4, "retreat");
 }
 
 void TForm1::RedrawMap() {

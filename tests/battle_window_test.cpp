@@ -259,15 +259,32 @@ TEST_F(BattleWindowTest, TheWindowShowsTheBattlesPicturesAndTheMainWindowClosesI
   EXPECT_EQ(Shown(form.Image5, 100, 370), plat::RGB(128, 128, 128));
   EXPECT_EQ(Shown(form.Image1, 150, 180), plat::clBlack);
 
-  // The main window's battle marks: six arrows of 38 x 38 whose corners are transparent.
-  ASSERT_EQ(ImageList2.Count(), 6);
-  for (int d = 0; d < 6; ++d) {
-    SCOPED_TRACE(d + 1);
-    plat::TBitmap ground(38, 38, plat::RGB(0, 90, 0));
-    ImageList2.Draw(ground, 0, 0, d);
-    EXPECT_EQ(ground.Pixel(0, 0), plat::RGB(0, 90, 0));
-    EXPECT_EQ(ground.Pixel(37, 37), plat::RGB(0, 90, 0));
-    EXPECT_GT(plat::GetR(ground.Pixel(19, 19)), 120) << "red in the middle";
+  // The main window's battle marks: six red attack arrows of 38 x 38 and six green retreat marks
+  // of 22 x 22, their corners transparent.
+  struct Marks {
+    const plat::TImageList& list;
+    int size;
+    bool red;
+  };
+  for (const Marks& m : {Marks{ImageList2, 38, true}, Marks{ImageList4, 22, false}}) {
+    ASSERT_EQ(m.list.Count(), 6);
+    ASSERT_EQ(m.list.Width(), m.size);
+    for (int d = 0; d < 6; ++d) {
+      SCOPED_TRACE(std::to_string(m.size) + " image " + std::to_string(d));
+      const plat::TColor ground = plat::RGB(0, 0, 90);
+      plat::TBitmap picture(m.size, m.size, ground);
+      m.list.Draw(picture, 0, 0, d);
+      EXPECT_EQ(picture.Pixel(0, 0), ground);
+      EXPECT_EQ(picture.Pixel(m.size - 1, m.size - 1), ground);
+      int coloured = 0;
+      for (int y = 0; y < m.size; ++y)
+        for (int x = 0; x < m.size; ++x) {
+          const plat::TColor c = picture.Pixel(x, y);
+          const int main = m.red ? plat::GetR(c) : plat::GetG(c), other = m.red ? plat::GetG(c) : plat::GetR(c);
+          coloured += main > other + 40 && main > plat::GetB(c) + 40 ? 1 : 0;
+        }
+      EXPECT_GT(coloured, 20);
+    }
   }
 
   bool waiting = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include "game/dialogs/AmountDialog.h"
@@ -44,7 +45,7 @@ TEST_F(DialogsTest, ANoticeHasOneButtonAndItsCloseBoxWaitsForIt) {
     EXPECT_FALSE(box.Button2->isEnabled());
     EXPECT_EQ(box.windowTitle().toStdString(), "セーブフェイズエラー");
     EXPECT_EQ(box.Label1->text().toStdString(), "現在のフェイズを終了し\nセーブしてください。");
-    EXPECT_GT(box.Label1->height(), 2 * 12) << "the CR gives a second line";
+    EXPECT_GE(box.Label1->height(), 2 * QFontMetrics(box.Label1->font()).height()) << "the CR gives a second line";
     box.close();  // the close box, no button pressed yet
     stayedOpen = box.isVisible();
     box.Button1->click();

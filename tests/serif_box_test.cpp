@@ -216,6 +216,29 @@ TEST_F(SerifBoxTest, PagesTurnForwardAndBackAsTheOwnerAnswers) {
   EXPECT_EQ(waitedOn, (std::vector<std::pair<int, int>>{{1, 400}, {1, 400}, {401, 800}, {801, 1050}}));
 }
 
+TEST_F(SerifBoxTest, EveryCharacterIsWrittenOnceAsItIsTyped) {
+  // The repaint that opens a page shows the cell about to be typed; typing it again would ink
+  // an antialiased letter twice, brighter than its neighbours.
+  box_->Lines.Strings = {std::string(402, 'A')};
+  box_->OnIdle = [this] { box_->PageChange(); };
+  const auto square = [this](int i) {
+    std::vector<plat::TColor> pixels;
+    const QPoint at = box_->CellPos(i);
+    for (int y = at.y(); y < at.y() + box_->TextHeight; ++y)
+      for (int x = at.x(); x < at.x() + box_->TextWidth; ++x) pixels.push_back(box_->Canvas().Pixel(x, y));
+    return pixels;
+  };
+  std::vector<int> compared;
+  box_->OnFlowText = [&] {
+    const int i = box_->CurrentCell();
+    if (i != box_->PageFirst() + 1) return;
+    compared.push_back(i);
+    EXPECT_TRUE(square(i - 1) == square(i)) << "cell " << i - 1 << " against " << i;
+  };
+  box_->Flow(false);
+  EXPECT_EQ(compared, (std::vector<int>{2, 402}));
+}
+
 TEST_F(SerifBoxTest, TheEndOfTheTextWaitsForAClickUnlessAutoStop) {
   for (bool autoStop : {true, false}) {
     SCOPED_TRACE(autoStop);

@@ -227,6 +227,92 @@ TEST_F(WindowSizesTest, LabelsGrowWithTheTextsTheyAreGiven) {
   }
 }
 
+// A fixed caption and the label that stands next to its right on the same line.
+template <class Form>
+struct TCaptionNeighbour {
+  plat::TLabel* Form::*Caption;
+  plat::TLabel* Form::*Next;
+  const char* NextName;
+};
+
+// The least room between a caption's text and the text right of it, so that the two read apart.
+constexpr int kCaptionGap = 2;
+
+// Where a label's text begins: at its left, or, right-aligned, its width less the text's.
+int TextLeft(const plat::TLabel& label) {
+  if (!(label.alignment() & Qt::AlignRight)) return label.x();
+  return label.x() + label.width() - QFontMetrics(label.font()).horizontalAdvance(label.text());
+}
+
+// The captions that reach closer than kCaptionGap to the text right of them; empty when none.
+template <class Form, std::size_t N>
+std::string CrowdedCaptions(const Form& form, const TCaptionNeighbour<Form> (&pairs)[N]) {
+  std::string faults;
+  for (const TCaptionNeighbour<Form>& p : pairs) {
+    const plat::TLabel& caption = *(form.*p.Caption);
+    const int room = TextLeft(*(form.*p.Next)) - (caption.geometry().right() + 1);
+    if (room < kCaptionGap)
+      faults += "\"" + caption.text().toStdString() + "\" ends " + std::to_string(room) + " px before " + p.NextName + "; ";
+  }
+  return faults;
+}
+
+const TCaptionNeighbour<TForm1> kUnitPanelCaptions[] = {
+    {&TForm1::Label33, &TForm1::Label34, "Label34"},  // 選択モード
+    {&TForm1::Label2, &TForm1::Label9, "Label9"},     // 所属軍
+    {&TForm1::Label3, &TForm1::Label10, "Label10"},   // 武将名
+    {&TForm1::Label4, &TForm1::Label11, "Label11"},   // 戦闘力/最大戦闘力
+    {&TForm1::Label12, &TForm1::Label13, "Label13"},  // /
+    {&TForm1::Label5, &TForm1::Label14, "Label14"},   // ステップ/最大ステップ
+    {&TForm1::Label15, &TForm1::Label16, "Label16"},  // /
+    {&TForm1::Label17, &TForm1::Label18, "Label18"},  // 行動ポイント
+    {&TForm1::Label19, &TForm1::Label35, "Label35"},  // /
+    {&TForm1::Label36, &TForm1::Label20, "Label20"},  // /
+    {&TForm1::Label1, &TForm1::Label8, "Label8"},     // 士気
+    {&TForm1::Label29, &TForm1::Label30, "Label30"},  // 戦闘修正
+    {&TForm1::Label25, &TForm1::Label26, "Label26"},  // 采配
+    {&TForm1::Label27, &TForm1::Label28, "Label28"},  // 階級
+    {&TForm1::Label21, &TForm1::Label22, "Label22"},  // 行動状態
+    {&TForm1::Label6, &TForm1::Label7, "Label7"},     // 補給状態
+    {&TForm1::Label23, &TForm1::Label24, "Label24"},  // 部隊状態
+    {&TForm1::Label31, &TForm1::Label32, "Label32"},  // 野戦築城
+    {&TForm1::Label37, &TForm1::Label38, "Label38"},  // 援軍待機
+};
+
+const TCaptionNeighbour<TForm3> kUnitWindowCaptions[] = {
+    {&TForm3::Label1, &TForm3::Label9, "Label9"},     // 所属軍
+    {&TForm3::Label2, &TForm3::Label10, "Label10"},   // 武将名
+    {&TForm3::Label3, &TForm3::Label34, "Label34"},   // 戦闘修正
+    {&TForm3::Label4, &TForm3::Label38, "Label38"},   // 選択モード
+    {&TForm3::Label5, &TForm3::Label11, "Label11"},   // 戦闘力/最大戦闘力
+    {&TForm3::Label12, &TForm3::Label13, "Label13"},  // /
+    {&TForm3::Label6, &TForm3::Label14, "Label14"},   // ステップ/最大ステップ
+    {&TForm3::Label15, &TForm3::Label16, "Label16"},  // /
+    {&TForm3::Label8, &TForm3::Label18, "Label18"},   // 行動ポイント
+    {&TForm3::Label17, &TForm3::Label19, "Label19"},  // /
+    {&TForm3::Label21, &TForm3::Label20, "Label20"},  // /
+    {&TForm3::Label25, &TForm3::Label26, "Label26"},  // 士気
+    {&TForm3::Label29, &TForm3::Label30, "Label30"},  // 采配
+    {&TForm3::Label31, &TForm3::Label32, "Label32"},  // 階級
+    {&TForm3::Label33, &TForm3::Label7, "Label7"},    // 補給状態
+    {&TForm3::Label35, &TForm3::Label22, "Label22"},  // 行動状態
+    {&TForm3::Label37, &TForm3::Label36, "Label36"},  // 野戦築城
+    {&TForm3::Label39, &TForm3::Label24, "Label24"},  // 部隊状態
+    {&TForm3::Label40, &TForm3::Label42, "Label42"},  // 援軍待機
+    {&TForm3::Label27, &TForm3::Label28, "Label28"},  // 軍団武将
+};
+
+TEST_F(WindowSizesTest, NoCaptionRunsIntoTheValueRightOfIt) {
+  TForm1 panel;
+  ASSERT_TRUE(panel.StartedUp());
+  // The right-aligned numbers reach furthest left with two digits.
+  panel.Label11->SetCaption("99");
+  panel.Label14->SetCaption("99");
+  EXPECT_EQ(CrowdedCaptions(panel, kUnitPanelCaptions), "");
+  TForm3 unit;
+  EXPECT_EQ(CrowdedCaptions(unit, kUnitWindowCaptions), "");
+}
+
 TEST_F(WindowSizesTest, TheCommanderListShowsWholeRowsAboveTheSelectionModeLine) {
   TForm1 form;
   ASSERT_TRUE(form.StartedUp());

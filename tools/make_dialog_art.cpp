@@ -5,6 +5,8 @@
 //   battle.jpg                                   background of the battle window, 617 x 561
 //   arrow1.bmp .. arrow6.bmp                     the battle's attack arrows, 38 x 38 on white,
 //                                                arrow d pointing in hex direction d
+//   retreat1.bmp .. retreat6.bmp                 the battle's retreat marks, 22 x 22 on white,
+//                                                mark d pointing in hex direction d
 //   make_dialog_art <folder>
 // Run by hand; its output is committed.
 #include <algorithm>
@@ -278,18 +280,37 @@ QImage BattleBackground() {
   return img;
 }
 
-// Attack arrow d: a red arrow with a dark rim pointing in hex direction d (1 NE, 2 E, 3 SE,
-// 4 SW, 5 W, 6 NW), centred in a 38 x 38 picture on white, the transparent colour. Its edge is
-// cut hard, so no pixel of the rim mixes with the white.
-QImage AttackArrow(int d) {
-  const int size = 38;
+// A battle mark of size x size: paint draws it with soft edges about the picture's centre,
+// direction 2 (east) pointing right, given the turn to hex direction d (each step 60 degrees
+// clockwise). It is put on white, the transparent colour of the battle's image lists, with a hard
+// edge: a pixel opaque enough takes its own colour at full strength (never pure white), the
+// others stay white, so that no pixel of the rim mixes with the white.
+template <typename Paint>
+QImage BattleMark(int size, int d, Paint paint) {
   QImage shape(size, size, QImage::Format_ARGB32_Premultiplied);
   shape.fill(Qt::transparent);
   {
     QPainter p(&shape);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(size / 2.0, size / 2.0);
-    p.rotate(60.0 * (d - 2));  // direction 2 points right; each step turns 60 degrees clockwise
+    paint(p, 60.0 * (d - 2));
+  }
+  QImage out(size, size, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const QColor c = shape.pixelColor(x, y);
+      if (c.alpha() < 128) continue;
+      out.setPixelColor(x, y, QColor(std::min(c.red(), 250), c.green(), c.blue()));
+    }
+  return out;
+}
+
+// Attack arrow d: a red arrow with a dark rim pointing in hex direction d (1 NE, 2 E, 3 SE,
+// 4 SW, 5 W, 6 NW), 38 x 38.
+QImage AttackArrow(int d) {
+  return BattleMark(38, d, [](QPainter& p, double turn) {
+    p.rotate(turn);
     QPolygonF arrow;
     arrow << QPointF(-16, -4) << QPointF(3, -4) << QPointF(3, -10) << QPointF(16, 0) << QPointF(3, 10)
           << QPointF(3, 4) << QPointF(-16, 4);
@@ -299,18 +320,25 @@ QImage AttackArrow(int d) {
     p.setPen(QPen(QColor(70, 8, 4), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(fill);
     p.drawPolygon(arrow);
-  }
-  QImage out(size, size, QImage::Format_RGB32);
-  out.fill(Qt::white);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const QColor c = shape.pixelColor(x, y);
-      if (c.alpha() < 128) continue;
-      // Opaque enough: its own colour at full strength (never pure white).
-      QColor solid(std::min(c.red(), 250), c.green(), c.blue());
-      out.setPixelColor(x, y, solid);
+  });
+}
+
+// Retreat mark d: a green double chevron in a light ring pointing in hex direction d, the way
+// out of the battle, 22 x 22.
+QImage RetreatMark(int d) {
+  return BattleMark(22, d, [](QPainter& p, double turn) {
+    p.setPen(QPen(QColor(20, 60, 24), 1.5));
+    p.setBrush(QColor(226, 240, 200));
+    p.drawEllipse(QPointF(0, 0), 10, 10);
+    p.rotate(turn);
+    p.setPen(QPen(QColor(24, 120, 40), 2.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    for (double tip : {1.0, 6.5}) {
+      QPolygonF v;
+      v << QPointF(tip - 5, -5) << QPointF(tip, 0) << QPointF(tip - 5, 5);
+      p.drawPolyline(v);
     }
-  return out;
+  });
 }
 
 }  // namespace
@@ -329,6 +357,9 @@ int main(int argc, char** argv) {
   for (int d = 1; d <= 6; ++d)
     ok = AttackArrow(d).convertToFormat(QImage::Format_RGB888).save(
              QString::fromStdString(dir + "/arrow" + std::to_string(d) + ".bmp"), "BMP") && ok;
+  for (int d = 1; d <= 6; ++d)
+    ok = RetreatMark(d).convertToFormat(QImage::Format_RGB888).save(
+             QString::fromStdString(dir + "/retreat" + std::to_string(d) + ".bmp"), "BMP") && ok;
   if (!ok) std::fprintf(stderr, "make_dialog_art: cannot write into %s\n", dir.c_str());
   return ok ? 0 : 1;
 }

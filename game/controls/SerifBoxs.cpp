@@ -115,13 +115,21 @@ void TSerifBox::Flow(bool pumpMessages) {
 
 void TSerifBox::FlowPages() {
   for (;;) {
-    if (!stopped_) RepaintNow();
+    // The repaint shows the page up to the cell about to be typed: that letter is on it already,
+    // and writing it once more would ink its smoothed edges twice.
+    int shown = 0;
+    if (!stopped_) {
+      RepaintNow();
+      shown = currentCell_;
+    }
     // Type the page.
     while (!stopped_) {
       const TCell& cell = cells_[currentCell_];
       if (!IsBlank(cell)) {
-        const QRect area = WriteCells(currentCell_, currentCell_);
-        Invalidate(plat::Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1));
+        if (currentCell_ != shown) {
+          const QRect area = WriteCells(currentCell_, currentCell_);
+          Invalidate(plat::Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1));
+        }
         if (OnFlowText) OnFlowText();
         CharWait();
       } else if (!SpaceSkip) {

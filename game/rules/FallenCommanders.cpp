@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/rules/BattleLosses.h"
 #include "game/rules/BattleState.h"
 #include "game/rules/BattleUi.h"
 #include "game/rules/BattleView.h"
@@ -17,8 +18,6 @@ namespace {
 
 bool IsUnitSlot(int unit) { return unit >= 0 && unit <= MaxUnitSlot; }
 bool IsCity(int city) { return city >= 1 && city < NextCityIndex && city < CityStoreSize; }
-
-std::string UnitLabel(const TUnitRecord& u) { return u.ArmyName.Str() + " " + u.CommanderName.Str(); }
 
 // Removes every entry naming unit from the counted entries of the superior's list: the entries
 // behind one move a place forward and the last counted place is emptied; the next place tested is
@@ -95,9 +94,7 @@ void SurrenderCastle(int city, int count, const std::int32_t* units) {
   for (int i = 0; i < count && units; ++i) {
     const int unit = units[i];
     if (!IsUnitSlot(unit)) continue;
-    Units[unit].OnMap = 0;
-    ShowBattleMessage(UnitLabel(Units[unit]) + SJ("が全滅しました"));
-    CheckCommanderKilled(unit);
+    DestroyUnit(unit);
   }
   GameUi().RedrawMap();
   GameUi().CloseBattleWindow();

@@ -61,6 +61,7 @@ std::int32_t CommanderListCount;
 
 plat::TImageList ImageList1(60, 60);
 plat::TImageList ImageList2(AttackArrowSize, AttackArrowSize);
+plat::TImageList ImageList4(RetreatMarkSize, RetreatMarkSize);
 plat::TImageList ImageList3(60, 60);
 plat::TImageList ImageList7(60, 60);
 plat::TBitmap Image6;

@@ -112,11 +112,13 @@ extern std::int32_t CommanderList[MaxUnitSlot + 1];
 extern std::int32_t CommanderListCount;
 
 // Pictures of the main window's design that the rules read or fill: the unit icons (rebuilt on
-// every load), the battle marks, the river and road overlays, the chip strip and the hex-shape
-// picture.
+// every load), the attack arrows and retreat marks of the battle, the river and road overlays,
+// the chip strip and the hex-shape picture.
 extern plat::TImageList ImageList1;  // unit icons, 60 x 60
 constexpr int AttackArrowSize = 38;
 extern plat::TImageList ImageList2;  // battle marks: image d-1 the attack arrow in direction d
+constexpr int RetreatMarkSize = 22;
+extern plat::TImageList ImageList4;  // retreat marks: image d-1 the way out in direction d
 extern plat::TImageList ImageList3;  // river overlays: image d-1 on hex side d
 extern plat::TImageList ImageList7;  // road overlays: image d-1 towards direction d
 extern plat::TBitmap Image6;         // chip strip, 840 x 60

@@ -4,13 +4,44 @@
 
 namespace plat {
 
+namespace {
+
+// The face that serves a Windows face name, and the one Qt takes where it is not installed.
+struct TFace {
+  const char* WindowsName;  // UTF-8
+  const char* Family;
+  const char* Fallback;
+};
+
+// The windows place their captions and values at fixed pixels, laid out for narrow kana:
+// Ume UI Gothic's keep a caption such as 行動ポイント clear of the value beside it, where the
+// wider kana of IPAPGothic run into it.
+constexpr TFace kFaces[] = {
+    {"ＭＳ Ｐゴシック", "Ume UI Gothic", "IPAPGothic"},
+    {"ＭＳ Ｐ明朝", "Ume P Mincho", "IPAPMincho"},
+    {"ＭＳ ゴシック", "Ume Gothic", "IPAGothic"},
+    {"ＭＳ 明朝", "Ume Mincho", "IPAMincho"},
+};
+
+const TFace& FaceFor(const std::string& windowsName) {
+  for (const TFace& face : kFaces)
+    if (windowsName == face.WindowsName) return face;
+  return kFaces[0];
+}
+
+void InstallFallbacks() {
+  static const bool installed = [] {
+    for (const TFace& face : kFaces) QFont::insertSubstitution(face.Family, face.Fallback);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
 QFont VclFont(std::string_view cp932FaceName, int pixelSize, bool bold) {
-  const std::string face = DecodeCP932(cp932FaceName);
-  QString family = "IPAPGothic";
-  if (face == "ＭＳ Ｐ明朝") family = "IPAPMincho";
-  else if (face == "ＭＳ ゴシック") family = "IPAGothic";
-  else if (face == "ＭＳ 明朝") family = "IPAMincho";
-  QFont f(family);
+  InstallFallbacks();
+  QFont f(FaceFor(DecodeCP932(cp932FaceName)).Family);
   f.setPixelSize(pixelSize > 0 ? pixelSize : 12);
   f.setBold(bold);
   f.setStyleStrategy(QFont::PreferAntialias);

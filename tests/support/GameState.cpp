@@ -98,6 +98,7 @@ void ResetGameState() {
     *picture = plat::TBitmap();
   for (plat::TImageList* list : {&ImageList1, &ImageList3, &ImageList7}) *list = plat::TImageList(60, 60);
   ImageList2 = plat::TImageList(AttackArrowSize, AttackArrowSize);
+  ImageList4 = plat::TImageList(RetreatMarkSize, RetreatMarkSize);
 
   StartRoutines() = kGameRoutines;
   SetGameUi(nullptr);

@@ -1,0 +1,55 @@
+#include "game/rules/BattleLosses.h"
+
+#include <algorithm>
+
+#include "game/rules/BattleState.h"
+#include "game/rules/BattleUi.h"
+#include "game/rules/FallenCommanders.h"
+#include "game/rules/Header.h"
+#include "platform/core/Random.h"
+#include "platform/core/Round.h"
+#include "platform/core/Text.h"
+
+std::string UnitLabel(const TUnitRecord& u) { return u.ArmyName.Str() + " " + u.CommanderName.Str(); }
+
+std::int32_t LossShare(std::int32_t steps, std::int64_t totalSteps, std::int32_t loss) {
+  if (totalSteps == 0) return 0;
+  const std::int64_t share = plat::Round(static_cast<long double>(steps) / static_cast<long double>(totalSteps) *
+                                         static_cast<long double>(loss));
+  return share > 0 ? static_cast<std::int32_t>(share) : 0;
+}
+
+std::vector<std::int32_t> AttackerShares() {
+  const int count = std::max<std::int32_t>(AttackerCount, 0);
+  std::vector<std::int32_t> shares(static_cast<std::size_t>(count), 0);
+  std::int64_t sum = 0;
+  for (int i = 0; i + 1 < count; ++i) {
+    shares[i] = LossShare(Units[Attackers[i]].Steps, AttackerSteps, AttackerLoss);
+    sum += shares[i];
+  }
+  if (count > 0) {
+    const std::int64_t rest = AttackerLoss - sum;
+    shares[count - 1] = rest > 0 ? static_cast<std::int32_t>(rest) : 0;
+  }
+  return shares;
+}
+
+bool RollConfusion(int unit) {
+  TUnitRecord& u = Units[unit];
+  const bool commanded = u.Superior >= 0 && u.Superior <= MaxUnitSlot;
+  const std::int32_t rating = commanded ? Units[u.Superior].Morale : u.Morale;
+  if (plat::Random(6) + 1 < rating) return false;
+  u.InOrder = 0;
+  return true;
+}
+
+void DestroyUnit(int unit) {
+  Units[unit].OnMap = 0;
+  ShowBattleMessage(UnitLabel(Units[unit]) + SJ("が全滅しました"));
+  CheckCommanderKilled(unit);
+}
+
+void SettleSteps(int unit) {
+  if (Units[unit].Steps > 0) RecomputeStrength(Units[unit]);
+  else DestroyUnit(unit);
+}

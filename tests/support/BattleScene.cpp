@@ -1,0 +1,116 @@
+#include "support/BattleScene.h"
+
+#include "game/rules/BattleUi.h"
+#include "game/rules/GameUi.h"
+#include "game/rules/Header.h"
+#include "game/rules/MoveRules.h"
+#include "model/HexGeometry.h"
+#include "game/rules/Startup.h"
+#include "platform/core/Text.h"
+#include "support/GameState.h"
+#include "support/MapPictures.h"
+
+namespace testsupport {
+
+namespace {
+// A unit's morale above every face of a die.
+constexpr int kSteadyMorale = 7;
+constexpr int kSea = 7;
+}  // namespace
+
+TBattleScene::TFreshState::TFreshState() { ResetGameState(); }
+
+TBattleScene::TBattleScene() {
+  FillBuiltInTables();
+  for (auto& column : HexMap)
+    for (THexCell& cell : column) cell = THexCell{{}, {}, 1};
+  for (TUnitRecord& u : Units) {
+    u.Superior = -1;
+    u.TargetX = u.TargetY = -1;
+    for (std::int32_t& s : u.Subordinates) s = -1;
+  }
+  NextCityIndex = 1;
+  ResetMoveGrids();
+  InstallPlainMapPictures();
+  PlayerSide = ActiveSide = 0;
+  ComputerSide = 1;
+  Turn = 1;
+  SetGameUi(&ui);
+  SetBattleUi(&battle);
+}
+
+TBattleScene::~TBattleScene() {
+  SetGameUi(nullptr);
+  SetBattleUi(nullptr);
+  ResetGameState();
+}
+
+TUnitRecord& TBattleScene::Unit(int slot, int side, int x, int y, int steps, int strength) {
+  TUnitRecord& u = PlaceUnit(slot, side, x, y);
+  u.InOrder = 1;
+  u.Fortified = 0;
+  u.Steps = u.MaxSteps = steps;
+  u.Strength = u.MaxStrength = strength;
+  u.Morale = kSteadyMorale;
+  u.TargetX = u.TargetY = -1;
+  u.ArmyName = plat::EncodeCP932("第" + std::to_string(slot) + "軍");
+  u.CommanderName = plat::EncodeCP932("将" + std::to_string(slot));
+  return u;
+}
+
+TUnitRecord& TBattleScene::Attacker(int slot, int side, int x, int y, TPoint target, int steps, int strength) {
+  TUnitRecord& u = Unit(slot, side, x, y, steps, strength);
+  u.TargetX = target.X;
+  u.TargetY = target.Y;
+  return u;
+}
+
+void TBattleScene::Subordinate(int unit, int commander) {
+  TUnitRecord& c = Units[commander];
+  c.Subordinates[c.SubordinateCount++] = unit;
+  Units[unit].Superior = commander;
+  Units[unit].X = c.X;
+  Units[unit].Y = c.Y;
+}
+
+void TBattleScene::SeaAround(TPoint hex, std::initializer_list<TPoint> except) {
+  for (int d = 1; d <= 6; ++d) {
+    int x = hex.X, y = hex.Y;
+    HexNeighbour(hex.X, hex.Y, d, x, y);
+    if (!OnMapHex(x, y)) continue;
+    bool kept = false;
+    for (const TPoint& p : except) kept = kept || (p.X == x && p.Y == y);
+    if (!kept) HexMap[x][y].Terrain = kSea;
+  }
+}
+
+int TBattleScene::City(const std::string& name, int x, int y, int side, int durability, int strength) {
+  const int slot = NextCityIndex++;
+  TCityRecord& c = Cities[slot];
+  c.Name = plat::EncodeCP932(name);
+  c.X = x;
+  c.Y = y;
+  c.Side = side;
+  c.Durability = c.MaxDurability = durability;
+  c.Strength = c.MaxStrength = strength;
+  c.Morale = 0;
+  HexMap[x][y].Terrain = 8 + side;
+  return slot;
+}
+
+void TBattleScene::FillCombatResults(int loss) {
+  for (int bracket = 0; bracket <= 13; ++bracket)
+    for (int die = 1; die <= 6; ++die) CombatResultsTable[bracket][die] = loss;
+}
+
+std::vector<std::string> TBattleScene::Transcript() const {
+  static const std::string kMessage = "battle message ";
+  std::vector<std::string> lines;
+  for (const std::string& entry : log) {
+    if (entry.rfind(kMessage, 0) == 0) lines.push_back(entry.substr(kMessage.size()));
+    else if (entry.rfind("confirm ", 0) == 0 || entry.rfind("choice ", 0) == 0) lines.push_back(entry);
+  }
+  return lines;
+}
+
+}  // namespace testsupport
