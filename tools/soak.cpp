@@ -5,6 +5,7 @@
 //   soak <first-seed> <last-seed> [0|1|both]   the human side (as the scenario stores it: 1)
 //
 // Ends with status 1 when a game faulted or did not reach its ending.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
   const unsigned long long last = std::strtoull(argv[2], nullptr, 10);
   const std::string sides = argc > 3 ? argv[3] : "both";
 
-  int games = 0, failed = 0, turns = 0;
+  int games = 0, failed = 0, turns = 0, battles = 0, byObjective = 0, byLastTurn = 0;
+  double slowest = 0;
   int endings[2][2] = {};  // [human side][winner]
   for (unsigned long long seed = first; seed <= last; ++seed)
     for (int side : {1, 0}) {
@@ -46,18 +48,23 @@ int main(int argc, char** argv) {
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       ++games;
       turns += r.finalTurn;
+      battles += r.battles;
+      if (r.ended) (r.byObjective ? byObjective : byLastTurn) += 1;
+      slowest = std::max(slowest, r.slowestComputerPhase);
       if (r.ended && (r.winner == 0 || r.winner == 1)) ++endings[side][r.winner];
       const bool bad = !r.ended || !r.faults.empty();
       failed += bad;
-      std::printf("seed %llu human %d: %s, winner %d, turn %d/%d, points %d, %d computer phases, %d moves, %d battles, "
-                  "%zu faults, digest %016llx, %.2f s\n",
+      std::printf("seed %llu human %d: %s, winner %d, turn %d/%d, points %d, %d computer phases (slowest %.3f s), "
+                  "%d moves, %d battles, %zu faults, digest %016llx, %.2f s\n",
                   seed, side, Ending(r), r.winner, r.finalTurn, r.lastTurn, r.victoryPoints, r.computerPhases,
-                  r.computerMoves, r.battles, r.faults.size(), static_cast<unsigned long long>(r.digest), seconds);
+                  r.slowestComputerPhase, r.computerMoves, r.battles, r.faults.size(),
+                  static_cast<unsigned long long>(r.digest), seconds);
       for (std::size_t i = 0; i < r.faults.size() && i < 20; ++i) std::printf("  %s\n", r.faults[i].c_str());
       std::fflush(stdout);
     }
-  std::printf("%d games, %d turns, %d failed; human 1: side 0 won %d, side 1 won %d; human 0: side 0 won %d, side 1 "
-              "won %d\n",
-              games, turns, failed, endings[1][0], endings[1][1], endings[0][0], endings[0][1]);
+  std::printf("%d games, %d turns, %d battles, %d failed, slowest computer phase %.3f s; endings: %d by the objective, "
+              "%d at the last turn; human 1: side 0 won %d, side 1 won %d; human 0: side 0 won %d, side 1 won %d\n",
+              games, turns, battles, failed, slowest, byObjective, byLastTurn, endings[1][0], endings[1][1],
+              endings[0][0], endings[0][1]);
   return failed == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -231,7 +232,10 @@ TTurnWatch::TTurnWatch(TScriptedUi& ui, bool keepRecord)
     if (std::string fault = MoveFault(AnimUnit); !fault.empty()) faults.push_back("move: " + fault);
   };
   StartRoutines().RunComputerPhase = [this] {
+    const auto start = std::chrono::steady_clock::now();
     previousPhase_();
+    slowestComputerPhase = std::max(
+        slowestComputerPhase, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     ++computerPhases;
     if (Closing) return;
     const std::string where = "after computer phase " + std::to_string(computerPhases) + " (turn " +
@@ -243,8 +247,14 @@ TTurnWatch::TTurnWatch(TScriptedUi& ui, bool keepRecord)
   StartRoutines().FightBattle = [this](TPoint hex) {
     ++battles;
     previousBattle_(hex);
-    Fault("after battle " + std::to_string(battles) + " at " + Hex(hex.X, hex.Y) + " (turn " + std::to_string(Turn) + ")",
-          StateFaults());
+    const std::string where =
+        "after battle " + std::to_string(battles) + " at " + Hex(hex.X, hex.Y) + " (turn " + std::to_string(Turn) + ")";
+    Fault(where, StateFaults());
+    Fault(where, SubordinateFaults(0));
+    Fault(where, SubordinateFaults(1));
+    for (int i = 0; i <= MaxUnitSlot; ++i)
+      if (Units[i].OnMap != 0 && Units[i].TargetX == hex.X && Units[i].TargetY == hex.Y)
+        faults.push_back(where + ": " + Slot(i) + " still targets the hex");
   };
 }
 
@@ -318,6 +328,7 @@ TSoakResult PlaySampleGame(const TSoakOptions& options) {
     result.computerPhases = watch.computerPhases;
     result.computerMoves = watch.computerMoves;
     result.battles = watch.battles;
+    result.slowestComputerPhase = watch.slowestComputerPhase;
     result.digest = watch.digest;
     result.faults = watch.faults;
     if (ui.tick.ticks >= ui.tick.tickLimit) result.faults.push_back("an animation did not end");

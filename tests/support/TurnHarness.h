@@ -77,7 +77,8 @@ private:
 // Watches the turns played while it lives: every computer move is checked (MoveFault) as its
 // animation starts on the scripted tick, every computer phase is followed by the checks of
 // StateFaults, TargetFaults and SubordinateFaults for the computer side (unless the phase ended
-// because the program is closing), and every battle by StateFaults. AfterPhase adds the checks
+// because the program is closing), and every battle by StateFaults, SubordinateFaults of both
+// sides and a check that no alive unit still targets the battle's hex. AfterPhase adds the checks
 // and the state of a phase end to the record. The hooks it installs are removed when it goes.
 class TTurnWatch {
 public:
@@ -97,6 +98,8 @@ public:
   int computerPhases = 0;
   int computerMoves = 0;
   int battles = 0;
+  // The longest computer phase, in seconds of the steady clock (its checks not included).
+  double slowestComputerPhase = 0;
   // The winner of an ending seen in the window log, -1 for none yet.
   int winner = -1;
 
@@ -130,6 +133,7 @@ struct TSoakResult {
   int computerPhases = 0;
   int computerMoves = 0;
   int battles = 0;
+  double slowestComputerPhase = 0;  // seconds
   std::uint64_t digest = 0;       // of the record of every phase
   std::vector<std::string> faults;
 };
