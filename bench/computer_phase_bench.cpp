@@ -2,7 +2,8 @@
 // the side's action points rolled (the same draws every time), then RunComputerPhase with its
 // moves played at once, its battles fought in full and every wait of the windows returning at
 // once. For each side as the computer, with the allowances of the scenario or with every
-// ActionAllowance at 15 (the editor's maximum). The movement floods of one phase are counted by
+// ActionAllowance at 15 (the editor's maximum), and with the rolled points or, the worst case,
+// every unit of the side at its whole allowance. The movement floods of one phase are counted by
 // their move points (the link wraps MoveRangeOwn and MoveRangeOther) and printed once per case.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "game/rules/ComputerPhase.h"
 #include "game/rules/Header.h"
@@ -60,7 +62,7 @@ void Prepare() {
 }
 
 // The state at the start of the computer's phase in turn 2 with `side` as the computer.
-void StartPhase(int side, bool fifteen) {
+void StartPhase(int side, bool fifteen, bool full) {
   std::memcpy(HexMap, g_loaded.map, sizeof HexMap);
   std::memcpy(Units, g_loaded.units, sizeof Units);
   std::memcpy(Cities, g_loaded.cities, sizeof Cities);
@@ -78,15 +80,19 @@ void StartPhase(int side, bool fifteen) {
   ClearAttackTargets();
   plat::RandSeed(20240501);
   RollActionPoints(side);
+  if (full)
+    for (TUnitRecord& u : Units)
+      if (u.OnMap != 0 && u.Side == side) u.ActionPoints = u.TurnStartPoints = u.OwnPoints = u.ActionAllowance;
 }
 
 void BM_ComputerPhase(benchmark::State& state) {
   Prepare();
   const int side = static_cast<int>(state.range(0));
   const bool fifteen = state.range(1) != 0;
+  const bool full = state.range(2) != 0;
   for (auto _ : state) {
     state.PauseTiming();
-    StartPhase(side, fifteen);
+    StartPhase(side, fifteen, full);
     g_floods.clear();
     g_counting = true;
     state.ResumeTiming();
@@ -106,11 +112,11 @@ void BM_ComputerPhase(benchmark::State& state) {
   state.counters["floods"] = floods;
   state.counters["flood_points"] = points;
   state.counters["most_points"] = most;
-  static std::map<std::pair<int, bool>, bool> printed;
-  if (!printed[{side, fifteen}]) {
-    printed[{side, fifteen}] = true;
-    std::fprintf(stderr, "computer side %d%s: %d floods, move points (points x floods):%s\n", side,
-                 fifteen ? ", allowance 15" : "", floods, histogram.c_str());
+  static std::map<std::tuple<int, bool, bool>, bool> printed;
+  if (!printed[{side, fifteen, full}]) {
+    printed[{side, fifteen, full}] = true;
+    std::fprintf(stderr, "computer side %d%s%s: %d floods, move points (points x floods):%s\n", side,
+                 fifteen ? ", allowance 15" : "", full ? ", whole allowance" : "", floods, histogram.c_str());
   }
 }
 
@@ -129,6 +135,6 @@ extern "C" void __wrap__Z14MoveRangeOtheriiiii(int X, int Y, int MP, int carried
 }
 
 BENCHMARK(BM_ComputerPhase)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"computer_side", "fifteen"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"computer_side", "fifteen", "full"})
     ->Unit(benchmark::kMillisecond);
