@@ -3,6 +3,7 @@
 // reinforcement buttons; the pictures it shows; the attack arrows of the main window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,6 +158,26 @@ TEST_F(BattleWindowTest, AMessageAppearsOneByteATickAfterAnEmptyFirstTick) {
   });
   form.ShowBattleMessage("a" + SJ("表示"));
   EXPECT_EQ(form.ShownText, "a" + SJ("表"));
+}
+
+TEST_F(BattleWindowTest, TheLongestFixedMessageFitsTheLineInItsProportionalMincho) {
+  // A monospaced Mincho at 12 pixels would run it past the line's 297 pixels.
+  TForm4 form;
+  form.Timer1->SetInterval(3600 * 1000);
+  const std::string text = SJ("合戦がエスカレートしました。6ラウンドまで延長します。");
+  int rightmost = -1;
+  DuringTheWait([&] {
+    for (std::size_t tick = 0; tick <= text.size(); ++tick) form.Timer1Timer();
+    const plat::TBitmap& canvas = form.PaintBox1->Canvas();
+    for (int y = 0; y < canvas.Height(); ++y)
+      for (int x = 0; x < canvas.Width(); ++x)
+        if (canvas.Pixel(x, y) != plat::clBlack) rightmost = std::max(rightmost, x);
+    Click(form.PaintBox1);
+  });
+  form.ShowBattleMessage(text);
+  ASSERT_EQ(form.ShownText, text);
+  EXPECT_GT(rightmost, 200);
+  EXPECT_LT(rightmost, form.PaintBox1->Canvas().Width() - 8) << "room to spare at the line's end";
 }
 
 TEST_F(BattleWindowTest, TheMessageWaitEndsOnAClickAHideACloseTheProgramClosingOrTheWindowGoing) {
