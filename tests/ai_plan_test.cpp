@@ -16,6 +16,7 @@
 #include "game/rules/AiTargets.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
+#include "game/rules/UnitsAtCheck.h"
 #include "game/rules/MoveRules.h"
 #include "game/rules/Startup.h"
 #include "game/rules/Supply.h"

@@ -9,6 +9,7 @@
 #include "game/rules/Header.h"
 #include "model/HexGeometry.h"
 #include "game/rules/MapQueries.h"
+#include "game/rules/UnitsAtCheck.h"
 
 namespace {
 

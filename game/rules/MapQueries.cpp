@@ -1,4 +1,5 @@
 #include "game/rules/MapQueries.h"
+#include "game/rules/UnitsAtCheck.h"
 
 #include <algorithm>
 #include <cstdint>

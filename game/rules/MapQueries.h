@@ -34,10 +34,6 @@ public:
   TUnitsAtSnapshot(const TUnitsAtSnapshot&) = delete;
   TUnitsAtSnapshot& operator=(const TUnitsAtSnapshot&) = delete;
 };
-// For the tests: while set, both always look through every slot, and count in
-// UnitsAtSnapshotMismatches each answer in which an open table differs from that look.
-extern bool UnitsAtSnapshotCheck;
-extern long UnitsAtSnapshotMismatches;
 // The same, only units of the given side.
 void FindSideUnitsAt(int X, int Y, int side, TUnitSlotList& list);
 // The same, only top-level units (Superior -1), of both sides.

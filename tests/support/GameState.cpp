@@ -11,6 +11,7 @@
 #include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/MapQueries.h"
+#include "game/rules/UnitsAtCheck.h"
 #include "game/rules/Header.h"
 #include "game/rules/MoveExecution.h"
 #include "game/rules/Music.h"

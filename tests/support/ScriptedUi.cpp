@@ -27,6 +27,8 @@ T TakeFront(std::deque<T>& script, T whenEmpty) {
 }  // namespace
 
 void TScriptedTick::Run(const std::function<bool()>& step) {
+  ++animations;
+  if (atStart) atStart();
   for (;;) {
     if (ticks == closeAfterTicks) Closing = 1;
     if (ticks >= tickLimit) return;

@@ -44,6 +44,10 @@ public:
   int tickLimit = 100000;
   // Runs before every tick, as input that arrives while the animation plays.
   std::function<void()> beforeTick;
+  // Animations run so far, the one running included.
+  int animations = 0;
+  // Runs once as each animation starts, before its first tick (the unit still on its start hex).
+  std::function<void()> atStart;
 };
 
 // The windows, as the rules see them through TGameUi. Installed with SetGameUi; it uninstalls

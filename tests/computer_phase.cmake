@@ -1,0 +1,1 @@
+corvane_test(computer_phase_test computer_phase_test.cpp LIBS game_test_support test_support)

@@ -1,0 +1,1 @@
+corvane_test(computer_soak_test computer_soak_test.cpp LIBS game_test_support)
