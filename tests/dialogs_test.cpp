@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "game/dialogs/AmountDialog.h"
@@ -87,6 +89,43 @@ TEST_F(DialogsTest, AChoiceShowsItsCaptionsAndPutsOkAndCancelBack) {
     box.Button1->click();
   });
   EXPECT_TRUE(box.AskConfirm("Caption", "Text"));
+}
+
+// A key sent to the widget that has the keyboard focus in the box.
+void PressKey(plat::TForm& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = box.focusWidget() ? box.focusWidget() : &box;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers), release(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+}
+
+TEST_F(DialogsTest, TheKeyboardAnswersThroughTheFocusedButtonAndEscapeDoesNotClose) {
+  TForm2 box;
+  bool stayedOpen = false;
+  WhileShown([&] {
+    EXPECT_EQ(box.focusWidget(), box.Button1) << "the first button has the focus when the box opens";
+    PressKey(box, Qt::Key_Escape);
+    stayedOpen = box.isVisible();
+    PressKey(box, Qt::Key_Return);
+    if (box.isVisible()) ADD_FAILURE() << "Return left the box open", box.Button1->click();
+  });
+  box.ShowNotice("Caption", "Text");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(box.Answered);
+
+  WhileShown([&] {
+    box.Button2->setFocus();
+    PressKey(box, Qt::Key_Enter, Qt::KeypadModifier);
+    if (box.isVisible()) ADD_FAILURE() << "Enter left the box open", box.Button1->click();
+  });
+  EXPECT_FALSE(box.AskConfirm("Caption", "Attack?"));
+  EXPECT_TRUE(box.Answered);
+  WhileShown([&] {
+    box.Button1->setFocus();
+    PressKey(box, Qt::Key_Space);
+    if (box.isVisible()) ADD_FAILURE() << "Space left the box open", box.Button2->click();
+  });
+  EXPECT_TRUE(box.AskConfirm("Caption", "Attack?"));
 }
 
 TEST_F(DialogsTest, AnAnswerCountsOnlyForItsOwnShowing) {

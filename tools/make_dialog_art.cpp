@@ -237,8 +237,15 @@ QImage BattleBackground() {
     Ground(q, w, band, QColor(244, 232, 200), QColor(218, 198, 150), QColor(196, 176, 132, 90));
   }
   p.drawImage(0, 0, parchment);
+  // The defenders' column has one more row of totals than the band is high, its last row on the
+  // band's lower edge: there the paper runs plain and light to the edge, without the frame lines.
+  const int defenders = 457, lastRow = 92;
+  QLinearGradient paper(0, lastRow - 4, 0, lastRow);
+  paper.setColorAt(0, QColor(244, 232, 200, 0));
+  paper.setColorAt(1, QColor(244, 232, 200));
+  p.fillRect(QRect(defenders, lastRow - 4, w - defenders, band - lastRow + 4), paper);
   p.setPen(QPen(QColor(60, 40, 24), 2));
-  p.drawLine(QPointF(0, band - 1), QPointF(w, band - 1));
+  p.drawLine(QPointF(0, band - 1), QPointF(defenders, band - 1));
   // Faint division of the band: the attackers' part, the middle, the defenders' part.
   p.setPen(QPen(QColor(150, 120, 80, 140), 1));
   p.drawLine(QPointF(160.5, 10), QPointF(160.5, band - 10));

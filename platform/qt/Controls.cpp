@@ -241,6 +241,14 @@ TButton::TButton(QWidget* parent, int left, int top, int width, int height, cons
 
 void TButton::SetCaption(const std::string& cp932) { setText(ToQt(cp932)); }
 
+void TButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isEnabled()) click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
 // ---- TScrollBar ----
 
 TScrollBar::TScrollBar(QWidget* parent, Qt::Orientation o, int left, int top, int width, int height)

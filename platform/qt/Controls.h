@@ -137,6 +137,10 @@ public:
   TButton(QWidget* parent, int left, int top, int width, int height, const std::string& cp932Caption);
   void SetCaption(const std::string& cp932);
   std::function<void()> OnClick;
+
+protected:
+  // Enter or Return on the button that has the focus presses it, as Space does.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A scroll bar: OnChange after every change of Position; OnKeyDown before a key moves it.

@@ -77,6 +77,7 @@ int TForm::ShowModal() {
   ModalResult = 0;
   setWindowModality(Qt::ApplicationModal);
   show();
+  FocusFirstControl();
   raise();
   activateWindow();
   inModal_ = true;
@@ -85,6 +86,19 @@ int TForm::ShowModal() {
   hide();
   setWindowModality(Qt::NonModal);
   return ModalResult;
+}
+
+void TForm::FocusFirstControl() {
+  // The control that had the focus in the last showing keeps it; otherwise the first one in tab
+  // order that can take it.
+  const QWidget* kept = focusWidget();
+  if (kept && kept->isVisible() && kept->isEnabled()) return;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 namespace {

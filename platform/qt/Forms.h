@@ -80,6 +80,8 @@ private:
   // before the window manager has framed the window, with a frame like the main window's.
   QSize FramedSize(const QWidget* mainWindow) const;
   void MoveFrameTo(int left, int top, const QWidget* mainWindow);
+  // Gives the focus to the first control that can take it, unless a shown one still has it.
+  void FocusFirstControl();
   QWidget* client_;
   QMenuBar* menuBar_ = nullptr;
   int formWidth_ = 0, formHeight_ = 0;              // design outer size, 0 when not given
