@@ -123,6 +123,47 @@ TEST(Siege, AnEmptyCastleFallsInTheFirstRound) {
   EXPECT_EQ(CastleFell, 1);
 }
 
+TEST(Siege, ACastleWhoseGarrisonFallsInOneRoundIsTakenAtTheStartOfTheNext) {
+  TBattleScene s;
+  const int city = s.City("白鷺城", kHex.X, kHex.Y, 1, 6, 20);
+  Cities[city].Morale = 2;  // the siege counter, cleared by the fall
+  s.Attacker(3, 0, 9, 10, kHex);
+  s.Unit(8, 1, kHex.X, kHex.Y, 2);
+  s.Unit(9, 1, kHex.X, kHex.Y, 2);
+  s.SeaAround(kHex, {{9, 10}});  // no way out for the garrison
+  // Attack 10, die 2: a loss of 8 against 2 + 2 + 6 steps takes Round(2 / 10 x 8) = 2 from each
+  // unit and leaves 4 for the castle, which stands with durability 2.
+  CombatResultsTable[4][2] = 8;
+  s.ui.choices = {true};
+  // Dice 1 and 2; each unit's roll and return die; the siege's end draws differ; the second
+  // round's dice 1 and 1; the unit to advance, drawn among one.
+  s.draws.draws = {0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+  FightBattle(kHex);
+
+  EXPECT_EQ(s.Transcript(),
+            (Lines{"Mord方攻城戦第1ラウンド", "confirm 攻撃側後退判定|0ステップの損害 後退しますか？",
+                   "第3軍 将3に0のダメージ", "第8軍 将8が2ポイントのダメージを受けました", "第8軍 将8が全滅しました",
+                   "第9軍 将9が2ポイントのダメージを受けました", "第9軍 将9が全滅しました",
+                   "白鷺城が4ポイントのダメージを受けました", "choice 攻城戦続行|攻城戦を続行しますか。|続行|中止",
+                   "Mord方攻城戦第2ラウンド", "confirm 攻撃側後退判定|0ステップの損害 後退しますか？",
+                   "第3軍 将3に0のダメージ", "白鷺城は落城しました。", "戦闘終了"}));
+  EXPECT_EQ(s.draws.asked, (std::vector<int>{6, 6, 6, 6, 6, 6, 7, 7, 6, 6, 1})) << "no third round";
+  EXPECT_EQ(s.draws.overdrawn, 0);
+  EXPECT_EQ(Units[8].OnMap, 0);
+  EXPECT_EQ(Units[9].OnMap, 0);
+  EXPECT_EQ(Cities[city].Side, 0);
+  EXPECT_EQ(HexMap[kHex.X][kHex.Y].Terrain, 8);
+  EXPECT_EQ(VictoryPoints, -1);
+  EXPECT_EQ(Cities[city].Durability, 6) << "restored by the capture";
+  EXPECT_EQ(Cities[city].Strength, 20);
+  EXPECT_EQ(Cities[city].Morale, 0);
+  EXPECT_EQ(CastleFell, 1);
+  EXPECT_EQ(Units[3].X, kHex.X) << "the attacker moves into the castle";
+  EXPECT_EQ(Units[3].Y, kHex.Y);
+  EXPECT_EQ(Units[3].TargetX, -1);
+  EXPECT_EQ(Units[3].TargetY, -1);
+}
+
 TEST(LossShares, FieldDefendersShareByStepsAndTheLastTakesTheRestWhileACastleTakesWhatTheGarrisonDoesNot) {
   {
     // 4, 4 and 2 steps losing 5: Round(2.0) and Round(2.0), the last the rest, 1.
