@@ -1,6 +1,5 @@
 # make_dialog_art: draws the pictures of the unit window, the amount dialogs and the battle window;
-# run by hand,
-# output committed.
+# run by hand, its output committed:
 #   build/tools/make_dialog_art game/resources
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 find_package(JPEG REQUIRED)
