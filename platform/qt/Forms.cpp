@@ -89,16 +89,11 @@ int TForm::ShowModal() {
 }
 
 void TForm::FocusFirstControl() {
-  // The control that had the focus in the last showing keeps it; otherwise the first one in tab
+  // The control that had the focus in the last showing keeps it; otherwise the next one in tab
   // order that can take it.
   const QWidget* kept = focusWidget();
   if (kept && kept->isVisible() && kept->isEnabled()) return;
-  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-    if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
-      w->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
+  focusNextPrevChild(true);
 }
 
 namespace {
