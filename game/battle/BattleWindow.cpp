@@ -2,8 +2,6 @@
 
 #include <limits>
 #include <QHideEvent>
-#include <QImage>
-#include <QPainter>
 #include <QPointer>
 
 #include "game/Resources.h"
@@ -105,16 +103,11 @@ void TForm4::Timer1Timer() {
 void TForm4::PaintBox1Paint() {
   plat::TBitmap& canvas = PaintBox1->Canvas();
   canvas.FillRect(plat::Rect(0, 0, canvas.Width(), canvas.Height()), plat::clBlack);
-  {
-    QImage surface(reinterpret_cast<uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(), canvas.Width() * 4,
-                   QImage::Format_RGB32);
-    QPainter p(&surface);
-    p.setFont(plat::VclFont(SJ("ＭＳ Ｐ明朝"), kFontPixels));
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, canvas.Width(), canvas.Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-               plat::ToQt(ShownText));
-  }
-  canvas.Changed();
+  plat::TBitmapPainter painter(canvas, plat::Rect(0, 0, canvas.Width(), canvas.Height()));
+  painter->setFont(plat::VclFont(SJ("ＭＳ Ｐ明朝"), kFontPixels));
+  painter->setPen(Qt::white);
+  painter->drawText(QRect(0, 0, canvas.Width(), canvas.Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    plat::ToQt(ShownText));
 }
 
 void TForm4::PaintBox1Click() { MessageWaiting = false; }
