@@ -4,20 +4,11 @@
 #include "game/rules/Header.h"
 #include "game/MainWindow.h"
 #include "game/rules/StatusLine.h"
-#include "platform/core/Text.h"
 
 namespace {
 
-// One label of the unit panel: where it sits, its fixed caption (empty for a value label) and,
-// for the right-aligned numbers, its width.
-struct TPanelLabel {
-  plat::TLabel* TForm1::*Member;
-  int Left, Top;
-  const char* Caption;  // UTF-8 source text
-  int RightAlignedWidth = 0;
-};
-
-const TPanelLabel kPanelLabels[] = {
+// The unit panel's labels; the strength and step values before their "/" are right-aligned.
+const plat::TLabelSpec<TForm1> kPanelLabels[] = {
     {&TForm1::Label33, 608, 288, "選択モード"},        {&TForm1::Label34, 672, 288, ""},
     {&TForm1::Label2, 608, 312, "所属軍"},             {&TForm1::Label9, 656, 312, ""},
     {&TForm1::Label3, 608, 336, "武将名"},             {&TForm1::Label10, 656, 336, ""},
@@ -39,6 +30,14 @@ const TPanelLabel kPanelLabels[] = {
     {&TForm1::Label37, 608, 576, "援軍待機"},          {&TForm1::Label38, 680, 576, ""},
 };
 
+// Shows and enables the unit panel's labels, or hides and disables them.
+void SetPanelLabelsOn(TForm1& form, bool on) {
+  for (const auto& l : kPanelLabels) {
+    (form.*l.Member)->setVisible(on);
+    (form.*l.Member)->setEnabled(on);
+  }
+}
+
 }  // namespace
 
 void TForm1::CreateUnitPanel() {
@@ -51,20 +50,12 @@ void TForm1::CreateUnitPanel() {
   ListBox1->setVisible(false);
   ListBox1->setEnabled(false);
 
-  for (const TPanelLabel& l : kPanelLabels) {
-    auto* label = new plat::TLabel(Client(), l.Left, l.Top, plat::EncodeCP932(l.Caption));
-    if (l.RightAlignedWidth > 0) label->SetRightAligned(l.RightAlignedWidth);
-    label->setVisible(false);
-    label->setEnabled(false);
-    this->*l.Member = label;
-  }
+  plat::CreateLabels(*this, Client(), kPanelLabels);
+  SetPanelLabelsOn(*this, false);
 }
 
 void TForm1::ShowUnitPanelAndScrollBars() {
-  for (const TPanelLabel& l : kPanelLabels) {
-    (this->*l.Member)->setVisible(true);
-    (this->*l.Member)->setEnabled(true);
-  }
+  SetPanelLabelsOn(*this, true);
   ListBox1->setVisible(true);
   ListBox1->setEnabled(true);
   for (plat::TScrollBar* bar : {ScrollBar1, ScrollBar2}) {

@@ -20,6 +20,21 @@ namespace {
 constexpr int kClientWidth = 617, kClientHeight = 561;
 // The window's font size, which the message line keeps in its own face.
 constexpr int kFontPixels = 12;
+
+// The panels' captions and their values.
+const plat::TLabelSpec<TForm4> kLabels[] = {
+    {&TForm4::Label1, 8, 8, "陣営"},              {&TForm4::Label2, 40, 8, "Label2"},
+    {&TForm4::Label3, 8, 32, "総合戦闘力"},       {&TForm4::Label5, 88, 32, "Label5"},
+    {&TForm4::Label4, 8, 56, "総合ステップ"},     {&TForm4::Label6, 88, 56, "Label6"},
+    {&TForm4::Label13, 8, 80, "地形効果"},        {&TForm4::Label15, 88, 80, "Label15"},
+    {&TForm4::Label14, 8, 104, "航空支援"},       {&TForm4::Label16, 88, 104, "Label16"},
+    {&TForm4::Label7, 464, 0, "陣営"},            {&TForm4::Label8, 496, 0, "Label8"},
+    {&TForm4::Label9, 464, 24, "総合戦闘力"},     {&TForm4::Label11, 544, 24, "Label11"},
+    {&TForm4::Label10, 464, 48, "総合ステップ"},  {&TForm4::Label12, 544, 48, "Label12"},
+    {&TForm4::Label17, 464, 72, "地形効果"},      {&TForm4::Label19, 544, 72, "Label19"},
+    {&TForm4::Label21, 464, 96, "河川修正"},      {&TForm4::Label22, 544, 96, "Label22"},
+    {&TForm4::Label18, 464, 120, "航空支援"},     {&TForm4::Label20, 544, 120, "Label20"},
+};
 }  // namespace
 
 TForm4::TForm4() {
@@ -54,29 +69,7 @@ TForm4::TForm4() {
   Button3->OnClick = [this] { Button3Click(); };
   Button4->OnClick = [this] { Button4Click(); };
 
-  auto label = [this](int left, int top, const std::string& text) { return new plat::TLabel(Client(), left, top, text); };
-  Label1 = label(8, 8, SJ("陣営"));
-  Label2 = label(40, 8, "Label2");
-  Label3 = label(8, 32, SJ("総合戦闘力"));
-  Label5 = label(88, 32, "Label5");
-  Label4 = label(8, 56, SJ("総合ステップ"));
-  Label6 = label(88, 56, "Label6");
-  Label13 = label(8, 80, SJ("地形効果"));
-  Label15 = label(88, 80, "Label15");
-  Label14 = label(8, 104, SJ("航空支援"));
-  Label16 = label(88, 104, "Label16");
-  Label7 = label(464, 0, SJ("陣営"));
-  Label8 = label(496, 0, "Label8");
-  Label9 = label(464, 24, SJ("総合戦闘力"));
-  Label11 = label(544, 24, "Label11");
-  Label10 = label(464, 48, SJ("総合ステップ"));
-  Label12 = label(544, 48, "Label12");
-  Label17 = label(464, 72, SJ("地形効果"));
-  Label19 = label(544, 72, "Label19");
-  Label21 = label(464, 96, SJ("河川修正"));
-  Label22 = label(544, 96, "Label22");
-  Label18 = label(464, 120, SJ("航空支援"));
-  Label20 = label(544, 120, "Label20");
+  plat::CreateLabels(*this, Client(), kLabels);
   for (plat::TLabel* hidden : {Label14, Label16, Label18, Label20}) hidden->hide();
 
   Timer1 = new plat::TTimer(this, 50);

@@ -16,14 +16,7 @@ namespace {
 constexpr int kFormWidth = 507, kFormHeight = 276, kPictureWidth = 497, kPictureHeight = 241;
 constexpr int kIconSize = 50;
 
-// One label: where it sits and its fixed caption (empty for a value label).
-struct TWindowLabel {
-  plat::TLabel* TForm3::*Member;
-  int Left, Top;
-  const char* Caption;  // UTF-8 source text
-};
-
-const TWindowLabel kLabels[] = {
+const plat::TLabelSpec<TForm3> kLabels[] = {
     {&TForm3::Label1, 88, 0, "所属軍"},        {&TForm3::Label9, 136, 0, ""},
     {&TForm3::Label2, 88, 16, "武将名"},       {&TForm3::Label10, 136, 16, ""},
     {&TForm3::Label3, 88, 32, "戦闘修正"},     {&TForm3::Label34, 144, 32, ""},
@@ -62,8 +55,7 @@ TForm3::TForm3() {
   plat::DecodeJpeg(GameResource("unit_window.jpg"), Image2->Picture());
   Image1 = new plat::TImage(Client(), 8, 0, kIconSize, kIconSize);
   Image1->EnsureCanvas();
-  for (const TWindowLabel& l : kLabels)
-    this->*l.Member = new plat::TLabel(Client(), l.Left, l.Top, plat::EncodeCP932(l.Caption));
+  plat::CreateLabels(*this, Client(), kLabels);
 
   ListBox1 = new plat::TListBox(Client(), 233, 24, 128, 81);
   ListBox2 = new plat::TListBox(Client(), 368, 24, 121, 81);

@@ -1,6 +1,7 @@
 #pragma once
 // Controls of the programs' windows on Qt widgets. Every control is placed at a client position
 // and size; texts are CP932.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPainter>
 
 #include "platform/core/Bitmap.h"
+#include "platform/core/Text.h"
 
 namespace plat {
 
@@ -108,6 +110,28 @@ private:
   std::string caption_;
   bool widthFixed_ = false;
 };
+
+// One label of a window's table of labels: the window's member that holds it, where it sits, its
+// fixed caption (UTF-8 source text; empty for a value label) and, for a right-aligned number, its
+// width.
+template <class Form>
+struct TLabelSpec {
+  TLabel* Form::*Member;
+  int Left, Top;
+  const char* Caption;
+  int RightAlignedWidth = 0;
+};
+
+// Creates the labels of the table on parent in its order (each later one above the earlier ones)
+// and puts each into its member of form.
+template <class Form, std::size_t N>
+void CreateLabels(Form& form, QWidget* parent, const TLabelSpec<Form> (&labels)[N]) {
+  for (const TLabelSpec<Form>& l : labels) {
+    auto* label = new TLabel(parent, l.Left, l.Top, EncodeCP932(l.Caption));
+    if (l.RightAlignedWidth > 0) label->SetRightAligned(l.RightAlignedWidth);
+    form.*l.Member = label;
+  }
+}
 
 // The bevels of a panel, drawn from the outside in, each one pixel wide.
 enum class TBevel { None, Lowered, Raised };
