@@ -161,9 +161,7 @@ void TForm4::EnableReinforcementButtons(TBattlePanel panel, bool enabled) {
 
 void TForm4::ClearCandidateRows(TBattlePanel panel) { ListOf(panel)->Clear(); }
 void TForm4::AddCandidateRow(TBattlePanel panel, const std::string& text) { ListOf(panel)->AddItem(text); }
-void TForm4::SelectFirstCandidateRow(TBattlePanel panel) {
-  if (ListOf(panel)->count() > 0) ListOf(panel)->setCurrentRow(0);
-}
+void TForm4::SelectFirstCandidateRow(TBattlePanel panel) { ListOf(panel)->SetItemIndex(0); }
 
 void TForm4::WaitForReinforcementChoice() {
   const QPointer<TForm4> alive(this);
