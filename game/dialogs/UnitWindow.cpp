@@ -93,8 +93,7 @@ TForm3::~TForm3() {
 }
 
 int TForm3::SelectUnit(int count, const std::int32_t* units) {
-  Image1->Picture().FillRect(plat::Rect(0, 0, Image1->Picture().Width(), Image1->Picture().Height()), plat::clWhite);
-  Image1->Invalidate();
+  DrawIcon(-1);
   Open(count, units);
   if (RowCount == 0) return -1;
   ListBox1->Clear();

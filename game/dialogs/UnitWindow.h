@@ -62,7 +62,7 @@ public:
                *Label40 = nullptr;
 
 private:
-  // Fills Image1 white and draws the unit's ready icon.
+  // Fills Image1 white and draws the unit's ready icon (-1: no unit, white only).
   void DrawIcon(int unit);
   // The labels both views fill.
   void ShowSharedValues(const TUnitStatusTexts& s);
