@@ -41,8 +41,8 @@ TForm4::TForm4() {
   Form4 = this;
   SetFormSize(630, 601, kClientWidth, kClientHeight);
   SetCaption(SJ("戦闘"));
-  // No border icons; above the main window while a battle is fought.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  SetNoBorderIcons();
+  // Above the main window while a battle is fought.
   SetStayOnTop(true);
 
   Image3 = new plat::TImage(Client(), 0, 0, kClientWidth, kClientHeight);

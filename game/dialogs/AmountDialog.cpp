@@ -12,8 +12,8 @@ TForm5* Form5 = nullptr;
 TAmountForm::TAmountForm(const TLayout& layout) {
   // The background picture at (0, 0) fills the client area.
   SetFormSize(layout.Width, layout.Height, layout.ImageWidth, layout.ImageHeight);
-  // No border icons: the buttons close the window.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The buttons close the window.
+  SetNoBorderIcons();
 
   Image1 = new plat::TImage(Client(), 0, 0, layout.ImageWidth, layout.ImageHeight);
   plat::DecodeJpeg(GameResource(layout.Picture), Image1->Picture());

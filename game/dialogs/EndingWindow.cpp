@@ -18,8 +18,8 @@ TForm7::TForm7() {
   // down to 566.
   SetFormSize(798, 600, 790, 566);
   SetCaption("Form7");
-  // No border icons; above the main window.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  SetNoBorderIcons();
+  // Above the main window.
   SetStayOnTop(true);
 
   Image1 = new plat::TImage(Client(), 0, 0, 790, 417);

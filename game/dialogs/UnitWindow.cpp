@@ -47,8 +47,8 @@ TForm3::TForm3() {
   Form3 = this;
   SetFormSize(kFormWidth, kFormHeight, kPictureWidth, kPictureHeight);
   SetCaption(SJ("ユニット情報"));
-  // No border icons: the buttons and a double click on the commander list close the window.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The buttons and a double click on the commander list close the window.
+  SetNoBorderIcons();
   SetStayOnTop(true);
 
   Image2 = new plat::TImage(Client(), 0, 0, kPictureWidth, kPictureHeight);

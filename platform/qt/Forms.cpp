@@ -59,6 +59,8 @@ void TForm::SetCaption(const std::string& cp932) {
   setWindowTitle(title.trimmed());
 }
 
+void TForm::SetNoBorderIcons() { setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint); }
+
 void TForm::SetStayOnTop(bool onTop) { setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
 
 void TForm::ShowOnScreen() {

@@ -42,6 +42,9 @@ public:
 
   void SetCaption(const std::string& cp932);
   const std::string& Caption() const { return caption_; }
+  // A title bar without border icons (no system menu, minimise, maximise or close button). It
+  // sets the window's flags afresh: call it before SetStayOnTop.
+  void SetNoBorderIcons();
   void SetStayOnTop(bool onTop);
   // Shows the window without waiting for it, and returns once the window system has put it on
   // the screen (dispatching events meanwhile; at most a second): what is drawn on it from then on
