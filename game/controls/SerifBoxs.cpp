@@ -127,8 +127,7 @@ void TSerifBox::FlowPages() {
       const TCell& cell = cells_[currentCell_];
       if (!IsBlank(cell)) {
         if (currentCell_ != shown) {
-          const QRect area = WriteCells(currentCell_, currentCell_);
-          Invalidate(plat::Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1));
+          Invalidate(WriteCells(currentCell_, currentCell_));
         }
         if (OnFlowText) OnFlowText();
         CharWait();
@@ -226,7 +225,7 @@ void TSerifBox::RepaintNow() {
   Invalidate();
 }
 
-QRect TSerifBox::WriteCells(int first, int last) {
+plat::TRect TSerifBox::WriteCells(int first, int last) {
   // The cells' squares, and the letters' ink where it reaches beyond them.
   const QFontMetrics metrics(CanvasFont);
   std::vector<std::pair<QPoint, QString>> letters;
@@ -238,12 +237,13 @@ QRect TSerifBox::WriteCells(int first, int last) {
     letters.emplace_back(baseline, CellText(cells_[i]));
     area |= QRect(at, QSize(TextWidth, TextHeight)) | metrics.boundingRect(letters.back().second).translated(baseline);
   }
-  if (letters.empty()) return area;
-  plat::TBitmapPainter painter(Canvas(), plat::Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1));
+  const plat::TRect covered = plat::Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
+  if (letters.empty()) return covered;
+  plat::TBitmapPainter painter(Canvas(), covered);
   painter->setFont(CanvasFont);
   painter->setPen(ToQColor(CanvasFontColor));
   for (const auto& [baseline, text] : letters) painter->drawText(baseline, text);
-  return area;
+  return covered;
 }
 
 void TSerifBox::DrawWaitCursor(const plat::TRect& r, bool full) {

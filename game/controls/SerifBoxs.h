@@ -118,7 +118,7 @@ private:
   void WaitForPage();
   void DrawWaitCursor(const plat::TRect& r, bool full);
   // Writes the cells first..last that are not blank; returns the area they cover.
-  QRect WriteCells(int first, int last);
+  plat::TRect WriteCells(int first, int last);
   // Recomposes the whole box and shows it.
   void RepaintNow();
   // The delay after a character; the flow ends when the box's window has been closed meanwhile.
