@@ -17,7 +17,6 @@
 
 #include <QGuiApplication>
 #include <QRadialGradient>
-#include <QTransform>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -51,6 +50,11 @@ bool WriteJpeg(const QImage& source, const std::string& file, int quality) {
   jpeg_finish_compress(&cinfo);
   jpeg_destroy_compress(&cinfo);
   return std::fclose(out) == 0;
+}
+
+// A 24-bit BMP file.
+bool WriteBmp(const QImage& source, const std::string& file) {
+  return source.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(file), "BMP");
 }
 
 // A flat-topped hex outline of the given radius.
@@ -361,12 +365,10 @@ int main(int argc, char** argv) {
   ok = WriteJpeg(ReinforcementWait(), dir + "/amount_reinforce.jpg", 90) && ok;
   ok = WriteJpeg(UnitWindow(), dir + "/unit_window.jpg", 90) && ok;
   ok = WriteJpeg(BattleBackground(), dir + "/battle.jpg", 90) && ok;
-  for (int d = 1; d <= 6; ++d)
-    ok = AttackArrow(d).convertToFormat(QImage::Format_RGB888).save(
-             QString::fromStdString(dir + "/arrow" + std::to_string(d) + ".bmp"), "BMP") && ok;
-  for (int d = 1; d <= 6; ++d)
-    ok = RetreatMark(d).convertToFormat(QImage::Format_RGB888).save(
-             QString::fromStdString(dir + "/retreat" + std::to_string(d) + ".bmp"), "BMP") && ok;
+  for (int d = 1; d <= 6; ++d) {
+    ok = WriteBmp(AttackArrow(d), dir + "/arrow" + std::to_string(d) + ".bmp") && ok;
+    ok = WriteBmp(RetreatMark(d), dir + "/retreat" + std::to_string(d) + ".bmp") && ok;
+  }
   if (!ok) std::fprintf(stderr, "make_dialog_art: cannot write into %s\n", dir.c_str());
   return ok ? 0 : 1;
 }
