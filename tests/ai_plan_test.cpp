@@ -77,12 +77,7 @@ std::string Hexes(const TScoredHex* list, int count) {
 class AiPlanTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    testsupport::ResetGameState();
-    FillBuiltInTables();
-    FillTerrain(1);
-    NextCityIndex = 1;
-    ClearSupplyGrid();
-    ResetMoveGrids();
+    testsupport::ResetOpenGround();
   }
   void TearDown() override { testsupport::ResetGameState(); }
 

@@ -73,9 +73,7 @@ std::vector<int> ActingOrder() {
 class ComputerPhaseTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    testsupport::ResetGameState();
-    InitialiseGameState();
-    NextCityIndex = 1;
+    testsupport::ResetInitialisedState();
     CounterOffensiveRatio = 1.0;
     LastTurn = 25;
     Turn = 1;

@@ -14,6 +14,9 @@
 #include "game/rules/UnitsAtCheck.h"
 #include "game/rules/Header.h"
 #include "game/rules/MoveExecution.h"
+#include "game/rules/MoveRules.h"
+#include "game/rules/Startup.h"
+#include "game/rules/Supply.h"
 #include "game/rules/Music.h"
 #include "model/HexGeometry.h"
 #include "platform/core/Random.h"
@@ -111,6 +114,22 @@ void ResetGameState() {
   SideNames[1] = plat::EncodeCP932("Tarn方");
   SideNames[2] = plat::EncodeCP932("警察予備隊");
   SideNames[3] = plat::EncodeCP932("ソビエト義勇軍");
+}
+
+void ResetOpenGround() {
+  ResetGameState();
+  FillBuiltInTables();
+  FillTerrain(1);
+  NextCityIndex = 1;
+  ActiveSide = 0;
+  ClearSupplyGrid();
+  ResetMoveGrids();
+}
+
+void ResetInitialisedState() {
+  ResetGameState();
+  InitialiseGameState();
+  NextCityIndex = 1;
 }
 
 TUnitRecord& PlaceUnit(int slot, int side, int x, int y) {

@@ -14,6 +14,15 @@ namespace testsupport {
 // dirty area across it: MapBitmap is a new picture.
 void ResetGameState();
 
+// The whole state reset, then the open ground of the rule tests and benchmarks: the built-in
+// tables, every hex terrain 1, cities counted from 1, side 0 active, the movement grids reset and
+// the supply grid cleared.
+void ResetOpenGround();
+
+// The whole state reset, then the game's own initialisation (InitialiseGameState: a plain map, no
+// units on it, the built-in tables), cities counted from 1.
+void ResetInitialisedState();
+
 // Puts the unit of the slot on the map at (x, y) for the side, as a top-level unit (Superior -1);
 // its other fields stay as they are.
 TUnitRecord& PlaceUnit(int slot, int side, int x, int y);
