@@ -31,6 +31,7 @@
 
 namespace {
 
+using testsupport::Attach;
 using testsupport::FillTerrain;
 using testsupport::TBattleRecorder;
 using testsupport::TRecordedBattle;
@@ -52,12 +53,6 @@ TUnitRecord& Place(int slot, int side, int x, int y, int strength, int points, i
   u.Posture = 1;
   u.ArrivalTurn = 0;
   return u;
-}
-
-void Attach(int sub, int commander) {
-  TUnitRecord& c = Units[commander];
-  c.Subordinates[c.SubordinateCount++] = sub;
-  Units[sub].Superior = commander;
 }
 
 std::vector<int> List(const std::int32_t* items, int count) { return std::vector<int>(items, items + count); }

@@ -66,10 +66,7 @@ protected:
   void SetUp() override {
     testsupport::TestApplication();
     testsupport::ResetGameState();
-    for (auto& u : Units) {
-      u.Superior = -1;
-      for (auto& s : u.Subordinates) s = -1;
-    }
+    testsupport::ClearCommandTrees();
     PlayerSide = ActiveSide = 1;
     ComputerSide = 0;
     Phase = phMoveUnitSelect;
@@ -105,8 +102,7 @@ protected:
     TUnitRecord& c = Units[commander];
     for (int s : subordinates) {
       Put(s, c.Side, c.X, c.Y);
-      Units[s].Superior = commander;
-      c.Subordinates[c.SubordinateCount++] = s;
+      testsupport::Attach(s, commander);
     }
   }
 

@@ -24,11 +24,7 @@ TBattleScene::TBattleScene() {
   FillBuiltInTables();
   for (auto& column : HexMap)
     for (THexCell& cell : column) cell = THexCell{{}, {}, 1};
-  for (TUnitRecord& u : Units) {
-    u.Superior = -1;
-    u.TargetX = u.TargetY = -1;
-    for (std::int32_t& s : u.Subordinates) s = -1;
-  }
+  ClearCommandTrees();
   NextCityIndex = 1;
   ResetMoveGrids();
   InstallPlainMapPictures();
@@ -66,11 +62,9 @@ TUnitRecord& TBattleScene::Attacker(int slot, int side, int x, int y, TPoint tar
 }
 
 void TBattleScene::Subordinate(int unit, int commander) {
-  TUnitRecord& c = Units[commander];
-  c.Subordinates[c.SubordinateCount++] = unit;
-  Units[unit].Superior = commander;
-  Units[unit].X = c.X;
-  Units[unit].Y = c.Y;
+  Attach(unit, commander);
+  Units[unit].X = Units[commander].X;
+  Units[unit].Y = Units[commander].Y;
 }
 
 void TBattleScene::SeaAround(TPoint hex, std::initializer_list<TPoint> except) {

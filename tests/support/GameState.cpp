@@ -142,6 +142,20 @@ TUnitRecord& PlaceUnit(int slot, int side, int x, int y) {
   return u;
 }
 
+void Attach(int unit, int commander) {
+  TUnitRecord& c = Units[commander];
+  c.Subordinates[c.SubordinateCount++] = unit;
+  Units[unit].Superior = commander;
+}
+
+void ClearCommandTrees() {
+  for (TUnitRecord& u : Units) {
+    u.Superior = -1;
+    u.TargetX = u.TargetY = -1;
+    for (std::int32_t& s : u.Subordinates) s = -1;
+  }
+}
+
 void FillTerrain(int terrain) {
   for (auto& column : HexMap)
     for (auto& hex : column) hex.Terrain = terrain;

@@ -27,6 +27,13 @@ void ResetInitialisedState();
 // its other fields stay as they are.
 TUnitRecord& PlaceUnit(int slot, int side, int x, int y);
 
+// Makes the unit the commander's next subordinate (its Superior the commander); neither moves.
+void Attach(int unit, int commander);
+
+// Every unit top-level (Superior -1), without subordinates (every slot -1) and without a target
+// (-1, -1).
+void ClearCommandTrees();
+
 // Every hex of the map gets the terrain.
 void FillTerrain(int terrain);
 
