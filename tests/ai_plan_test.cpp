@@ -27,8 +27,10 @@
 namespace {
 
 using testsupport::AddCity;
+using testsupport::Corridor;
 using testsupport::FillTerrain;
 using testsupport::LayRoad;
+using testsupport::SurroundHex;
 
 // A unit of the side in order, with the strength, no target and no objective.
 TUnitRecord& Place(int slot, int side, int x, int y, int strength = 1) {
@@ -86,22 +88,6 @@ protected:
     ComputerSide = side;
     PlayerSide = 1 - side;
     ActiveSide = side;
-  }
-
-  // Every neighbour of the hex but the one in direction open gets the terrain.
-  static void Surround(int x, int y, int terrain, std::initializer_list<int> open) {
-    for (int d = 1; d <= 6; ++d) {
-      if (std::find(open.begin(), open.end(), d) != open.end()) continue;
-      int nx = x, ny = y;
-      HexNeighbour(x, y, d, nx, ny);
-      if (OnMapHex(nx, ny)) HexMap[nx][ny].Terrain = terrain;
-    }
-  }
-
-  // A corridor along row 15 over terrain that no flood enters.
-  static void Corridor() {
-    FillTerrain(5);
-    for (int x = 0; x < MapSize; ++x) HexMap[x][15].Terrain = 1;
   }
 };
 
@@ -397,7 +383,7 @@ TEST_F(AiTargetsTest, ScoresWrapAroundAs32BitIntegers) {
 // Range factors and the walk along a path
 
 TEST_F(AiPlanTest, RangeFactorsRoundHalfToEven) {
-  Corridor();
+  Corridor(15);
   ComputerPlays(1);
   ObjectiveHex = {29, 15};
   TUnitRecord& u = Place(1, 1, 0, 15);
@@ -489,11 +475,11 @@ TEST_F(ObjectiveTest, EnemyCitiesByOddsAndPosture) {
   // Three enemy cities, each reached from one hex only: A and B of equal worth, A easier to take;
   // C, the worthiest, so weak that the odds against it exceed 7.
   TCityRecord& a = AddCity(14, 6, 0, 8);
-  Surround(14, 6, 7, {4});
+  SurroundHex(14, 6, 7, {4});
   TCityRecord& b = AddCity(14, 14, 0, 8);
-  Surround(14, 14, 7, {6});
+  SurroundHex(14, 14, 7, {6});
   TCityRecord& c = AddCity(6, 10, 0, 8);
-  Surround(6, 10, 7, {2});
+  SurroundHex(6, 10, 7, {2});
   a.Strength = 2;  // odds 8 / 2 = 4
   b.Strength = 4;  // odds 2
   c.Strength = 1;  // odds 8
@@ -516,7 +502,7 @@ TEST_F(ObjectiveTest, EnemyCitiesByOddsAndPosture) {
 
 TEST_F(ObjectiveTest, ACityNextToThreeReachedHexesIsListedThreeTimesAndMerged) {
   TCityRecord& m = AddCity(13, 10, 0, 8);
-  Surround(13, 10, 7, {3, 4, 5});
+  SurroundHex(13, 10, 7, {3, 4, 5});
   m.Strength = 2;
   m.MaxStrength = 10;
   ChooseObjective(1);
@@ -530,7 +516,7 @@ TEST_F(ObjectiveTest, ACityOnTheRoadsOfTheSupplyHubScoresPerSuppliedHex) {
   // The road from (19,15) reaches (21,15), the one neighbour of the city (22,15) on land.
   LayRoad(19, 15, "22");
   TCityRecord& s = AddCity(22, 15, 0, 8);
-  Surround(22, 15, 7, {5});
+  SurroundHex(22, 15, 7, {5});
   s.Strength = 8;
   s.MaxStrength = 10;
   Units[1].X = 17;
@@ -594,7 +580,7 @@ protected:
   // The unit in the corridor at (0,15) with 5 points, its objective at the far end.
   void SetUp() override {
     AiPlanTest::SetUp();
-    Corridor();
+    Corridor(15);
     ComputerPlays(1);
     SupplySource[1] = {29, 29};
     TUnitRecord& u = Place(1, 1, 0, 15);

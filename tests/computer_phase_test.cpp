@@ -32,7 +32,9 @@
 namespace {
 
 using testsupport::Attach;
+using testsupport::Corridor;
 using testsupport::FillTerrain;
+using testsupport::SurroundHex;
 using testsupport::TBattleRecorder;
 using testsupport::TRecordedBattle;
 
@@ -85,20 +87,6 @@ protected:
     Phase = phEnemyMove;
   }
 
-  // Only row 15 can be entered.
-  static void Corridor() {
-    FillTerrain(5);
-    for (int x = 0; x < MapSize; ++x) HexMap[x][15].Terrain = 1;
-  }
-
-  // The hex and the neighbour in direction `open` can be entered, nothing else around it.
-  static void BoxIn(int x, int y, int open = 0) {
-    for (int d = 1; d <= 6; ++d) {
-      int nx = x, ny = y;
-      HexNeighbour(x, y, d, nx, ny);
-      if (OnMapHex(nx, ny)) HexMap[nx][ny].Terrain = d == open ? 1 : 5;
-    }
-  }
 
   // Runs the phase and returns the faults the turn watch's checks find after it.
   std::vector<std::string> Run() {
@@ -114,7 +102,7 @@ protected:
 // A commander's attacks
 
 TEST_F(ComputerPhaseTest, ACommanderMovesNextToAWeakEnemyAndAttacksOnceForOnePoint) {
-  Corridor();
+  Corridor(15);
   ObjectiveHex = {0, 15};
   Place(1, 1, 10, 15, 10, 5);
   Place(2, 0, 14, 15, 1, 0);
@@ -140,7 +128,7 @@ TEST_F(ComputerPhaseTest, ACommanderMovesNextToAWeakEnemyAndAttacksOnceForOnePoi
 
 
 TEST_F(ComputerPhaseTest, WithTheOddsAtThreeOrMoreButNoPointsLeftAfterTheMoveNoBattleIsFought) {
-  Corridor();
+  Corridor(15);
   ObjectiveHex = {0, 15};
   Place(1, 1, 10, 15, 10, 3);
   Place(2, 0, 14, 15, 1, 0);
@@ -183,7 +171,7 @@ TEST_F(ComputerPhaseTest, TheOddsDecideWhetherAndHowTheBoxedInCommanderAttacks) 
     SCOPED_TRACE(testing::Message() << c.attack << ":" << c.defence << " with " << c.points << " points, turn "
                                     << c.turn << "/" << c.lastTurn);
     SetUp();
-    BoxIn(10, 15, 2);
+    SurroundHex(10, 15, 5, {2});
     ObjectiveHex = {10, 15};
     LastTurn = c.lastTurn;
     Turn = c.turn;
@@ -208,7 +196,7 @@ TEST_F(ComputerPhaseTest, TheOddsDecideWhetherAndHowTheBoxedInCommanderAttacks) 
 }
 
 TEST_F(ComputerPhaseTest, ACommanderDestroyedInItsBattleActsNoMoreAndIsNotFortified) {
-  BoxIn(10, 15, 2);
+  SurroundHex(10, 15, 5, {2});
   ObjectiveHex = {10, 15};
   SupplySource[1] = {27, 15};
   Place(1, 1, 10, 15, 5, 8);
@@ -263,7 +251,7 @@ TEST_F(ComputerPhaseTest, PointsLeftAreBankedAsReinforcementRangeThenTheUnitFort
     SCOPED_TRACE(testing::Message() << c.points << " points" << (c.fortifiedCommanderThere ? ", a fortified commander" : "")
                                     << (c.alreadyFortified ? ", fortified" : ""));
     SetUp();
-    BoxIn(10, 15);
+    SurroundHex(10, 15, 5);
     ObjectiveHex = {10, 15};
     Place(1, 1, 10, 15, 5, c.points).Fortified = c.alreadyFortified ? 1 : 0;
     if (c.fortifiedCommanderThere) Place(2, 1, 10, 15, 5, 0).Fortified = 1;
@@ -615,7 +603,7 @@ TEST_F(ComputerPhaseTest, SupportersAreTheUnspentCommandersNearTheTargetThatReac
 // Subordinates, closing and the busy game
 
 TEST_F(ComputerPhaseTest, ASubordinateWhosePlanLeadsElsewhereLeavesOnItsRolledPointsAndActsLater) {
-  Corridor();
+  Corridor(15);
   ObjectiveHex = {20, 15};
   // Unit 1 joins unit 2 in the reorganisation, which gives it unit 2's allowance of 8; unit 2
   // goes west against the strong enemy, unit 1's own plan east against the weak one.
@@ -653,7 +641,7 @@ TEST_F(ComputerPhaseTest, ASubordinateWhosePlanLeadsElsewhereLeavesOnItsRolledPo
 }
 
 TEST_F(ComputerPhaseTest, SubordinatesThatStayAreGatheredOnTheirCommandersNewHex) {
-  Corridor();
+  Corridor(15);
   ObjectiveHex = {0, 15};
   Place(1, 1, 10, 15, 5, 6);
   Place(2, 1, 10, 15, 5, 9).Posture = 4;  // holding: never planned on its own
@@ -703,7 +691,7 @@ TEST_F(ComputerPhaseTest, ClosingDuringTheSecondMoveEndsThePhaseAfterThatMove) {
 
 TEST_F(ComputerPhaseTest, NewGameLoadSaveAndPhaseEndDoNothingWhileThePhaseMovesAndFights) {
   testsupport::TempCurrentDir dir;
-  Corridor();
+  Corridor(15);
   ObjectiveHex = {0, 15};
   Place(1, 1, 10, 15, 10, 5);
   Place(2, 0, 14, 15, 1, 0);

@@ -68,14 +68,9 @@ void TBattleScene::Subordinate(int unit, int commander) {
 }
 
 void TBattleScene::SeaAround(TPoint hex, std::initializer_list<TPoint> except) {
-  for (int d = 1; d <= 6; ++d) {
-    int x = hex.X, y = hex.Y;
-    HexNeighbour(hex.X, hex.Y, d, x, y);
-    if (!OnMapHex(x, y)) continue;
-    bool kept = false;
-    for (const TPoint& p : except) kept = kept || (p.X == x && p.Y == y);
-    if (!kept) HexMap[x][y].Terrain = kSea;
-  }
+  std::vector<int> open;
+  for (const TPoint& p : except) open.push_back(DirectionTo(hex, p));
+  SurroundHex(hex.X, hex.Y, kSea, open);
 }
 
 int TBattleScene::City(const std::string& name, int x, int y, int side, int durability, int strength) {

@@ -1,5 +1,6 @@
 #include "support/GameState.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -159,6 +160,29 @@ void ClearCommandTrees() {
 void FillTerrain(int terrain) {
   for (auto& column : HexMap)
     for (auto& hex : column) hex.Terrain = terrain;
+}
+
+void SurroundHex(int x, int y, int terrain, const std::vector<int>& open) {
+  for (int d = 1; d <= 6; ++d) {
+    if (std::find(open.begin(), open.end(), d) != open.end()) continue;
+    int nx = x, ny = y;
+    HexNeighbour(x, y, d, nx, ny);
+    if (OnMapHex(nx, ny)) HexMap[nx][ny].Terrain = terrain;
+  }
+}
+
+int DirectionTo(TPoint from, TPoint to) {
+  for (int d = 1; d <= 6; ++d) {
+    int nx = from.X, ny = from.Y;
+    HexNeighbour(from.X, from.Y, d, nx, ny);
+    if (nx == to.X && ny == to.Y) return d;
+  }
+  return 0;
+}
+
+void Corridor(int row) {
+  FillTerrain(5);
+  for (int x = 0; x < MapSize; ++x) HexMap[x][row].Terrain = 1;
 }
 
 TPoint LayRoad(int x, int y, std::string_view steps, int roadTerrain) {

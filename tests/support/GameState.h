@@ -1,6 +1,7 @@
 #pragma once
 // One reset of the whole game state between tests, and the pieces that tests put on the map.
 #include <string_view>
+#include <vector>
 #include "model/Records.h"
 
 namespace testsupport {
@@ -36,6 +37,16 @@ void ClearCommandTrees();
 
 // Every hex of the map gets the terrain.
 void FillTerrain(int terrain);
+
+// Every neighbour of (x, y) on the map gets the terrain but those in the open directions (1..6).
+void SurroundHex(int x, int y, int terrain, const std::vector<int>& open = {});
+
+// The direction (1..6) in which `to` neighbours `from`; 0 when it is no neighbour.
+int DirectionTo(TPoint from, TPoint to);
+
+// Only the row can be entered: every hex terrain 5, which no flood enters, but the row's hexes,
+// terrain 1.
+void Corridor(int row);
 
 // A road from (x, y) along the direction digits of steps, flagged on both hexes of every step; the
 // road's hexes get terrain roadTerrain. Returns the last hex.
