@@ -65,20 +65,9 @@ bool LineShowsText(TForm4& form) { return RightmostInk(form) >= 0; }
 
 class BattleWindowTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    testsupport::TestApplication();
-    testsupport::ResetGameState();
-    main_ = std::make_unique<plat::TForm>();
-    main_->SetClientSize(866, 600);
-    main_->move(58, 105);
-    main_->show();
-    plat::Application.MainForm = main_.get();
-  }
-  void TearDown() override {
-    plat::Application.MainForm = nullptr;
-    testsupport::ResetGameState();
-  }
-  std::unique_ptr<plat::TForm> main_;
+  void SetUp() override { testsupport::ResetGameState(); }
+  void TearDown() override { testsupport::ResetGameState(); }
+  testsupport::TStandInMainWindow main_;
   // A test that hangs in a wait fails instead.
   testsupport::TDeadline deadline_{30};
 };

@@ -64,7 +64,6 @@ std::string Text(const plat::TLabel* label) { return plat::DecodeCP932(label->Ca
 class UnitWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    testsupport::TestApplication();
     testsupport::ResetGameState();
     testsupport::ClearCommandTrees();
     PlayerSide = ActiveSide = 1;
@@ -72,18 +71,11 @@ protected:
     Phase = phMoveUnitSelect;
     SelectedUnit = MovingUnit = -1;
     SetGameUi(&ui_);
-    main_ = std::make_unique<plat::TForm>();
-    main_->SetClientSize(866, 600);
-    main_->move(58, 105);
-    main_->show();
-    plat::Application.MainForm = main_.get();
     form_ = std::make_unique<TForm3>();
     form_->SetButtons(TGameUi::UnitButtons::Actions);
   }
   void TearDown() override {
     form_.reset();
-    plat::Application.MainForm = nullptr;
-    main_.reset();
     testsupport::ResetGameState();
   }
 
@@ -125,7 +117,7 @@ protected:
 
   Log log_;
   testsupport::TScriptedUi ui_{log_};
-  std::unique_ptr<plat::TForm> main_;
+  testsupport::TStandInMainWindow main_;
   std::unique_ptr<TForm3> form_;
 };
 
