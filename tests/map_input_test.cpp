@@ -76,14 +76,6 @@ protected:
     return u;
   }
 
-  // A city of the side on hex (11, 10).
-  static void Castle(int side) {
-    TCityRecord& c = Cities[NextCityIndex++];
-    c.X = 11;
-    c.Y = 10;
-    c.Side = side;
-  }
-
   // The units that have declared an attack on the hex.
   static std::string Declared(TPoint hex) {
     std::string s;
@@ -432,12 +424,12 @@ TEST_F(MapInputTest, TheTargetMustBeAnAdjacentHexOfTheEnemy) {
          Put(kOther, 1, 11, 10);
          testsupport::Attach(kOther, 3);
        }, {11, 10}, kOwnUnits},
-      {"an own empty castle", [] { Castle(1); }, {11, 10}, kOwnCastle},
+      {"an own empty castle", [] { testsupport::AddCity(11, 10, 1, 1); }, {11, 10}, kOwnCastle},
       {"an own castle the enemy holds", [] {
-         Castle(1);
+         testsupport::AddCity(11, 10, 1, 1);
          Put(kEnemy, 0, 11, 10);
        }, {11, 10}, kAsked},
-      {"an enemy castle", [] { Castle(0); }, {11, 10}, kAsked},
+      {"an enemy castle", [] { testsupport::AddCity(11, 10, 0, 1); }, {11, 10}, kAsked},
       {"an empty hex", [] {}, {11, 10}, kAsked},
       {"the enemy first, an own unit below", [] {
          Put(kEnemy, 0, 11, 10);

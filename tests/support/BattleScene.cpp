@@ -74,17 +74,11 @@ void TBattleScene::SeaAround(TPoint hex, std::initializer_list<TPoint> except) {
 }
 
 int TBattleScene::City(const std::string& name, int x, int y, int side, int durability, int strength) {
-  const int slot = NextCityIndex++;
-  TCityRecord& c = Cities[slot];
-  c.Name = plat::EncodeCP932(name);
-  c.X = x;
-  c.Y = y;
-  c.Side = side;
+  TCityRecord& c = AddCity(x, y, side, 8 + side, name.c_str());
   c.Durability = c.MaxDurability = durability;
   c.Strength = c.MaxStrength = strength;
   c.Morale = 0;
-  HexMap[x][y].Terrain = 8 + side;
-  return slot;
+  return static_cast<int>(&c - Cities);
 }
 
 void TBattleScene::FillCombatResults(int loss) {

@@ -200,12 +200,13 @@ TPoint LayRoad(int x, int y, std::string_view steps, int roadTerrain) {
   return {x, y};
 }
 
-TCityRecord& AddCity(int x, int y, int side, int terrain) {
+TCityRecord& AddCity(int x, int y, int side, int terrain, const char* name) {
   if (NextCityIndex < 1) NextCityIndex = 1;
   TCityRecord& city = Cities[NextCityIndex++];
   city.X = x;
   city.Y = y;
   city.Side = side;
+  if (name) city.Name.Assign(plat::EncodeCP932(name));
   HexMap[x][y].Terrain = terrain;
   return city;
 }

@@ -52,7 +52,8 @@ void Corridor(int row);
 // road's hexes get terrain roadTerrain. Returns the last hex.
 TPoint LayRoad(int x, int y, std::string_view steps, int roadTerrain = 1);
 
-// The next city slot (the first is 1) at (x, y) for the side; the hex gets the terrain.
-TCityRecord& AddCity(int x, int y, int side, int terrain);
+// The next city slot (the first is 1) at (x, y) for the side; the hex gets the terrain. A name
+// (UTF-8) is stored in CP932; without one the city's name stays as it is.
+TCityRecord& AddCity(int x, int y, int side, int terrain, const char* name = nullptr);
 
 }  // namespace testsupport
