@@ -38,14 +38,10 @@ void DuringTheWait(std::function<void()> act) {
   QTimer::singleShot(0, &testsupport::TestApplication(), std::move(act));
 }
 
+// A left click at (10, 10) of the widget, handled at once.
 void Click(QWidget* widget) {
-  const QPointF at(10, 10);
-  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(widget, &press);
-  QApplication::sendEvent(widget, &release);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    testsupport::SendMouse(widget, type, 10, 10, Qt::LeftButton);
 }
 
 // The colour a control shows at (x, y).
