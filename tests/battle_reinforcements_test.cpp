@@ -94,7 +94,6 @@ TEST(ReinforcementCandidates, AUnitReachingThePlaceOnlyThroughThePortsJoinsWithN
   Battle(s, 0);
   // The first attacker stands in side 0's port; so does a reserve with no points, which no flood
   // takes anywhere.
-  NextCityIndex = 1;
   s.City("港", kGather.X, kGather.Y, 0, 5, 5);
   s.City("浜", 11, 12, 0, 5, 5);
   HexMap[kGather.X][kGather.Y].Terrain = HexMap[11][12].Terrain = 12;

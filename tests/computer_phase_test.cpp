@@ -542,7 +542,6 @@ TEST_F(ComputerPhaseTest, TheAttackHexIsTheNeighbourWithTheBestOddsStacksBeforeC
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    NextCityIndex = 1;
     Place(1, 1, c.at.X, c.at.Y, c.attack, 5);
     int slot = 10;
     for (const TNeighbour& n : c.around) {
