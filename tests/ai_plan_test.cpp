@@ -333,13 +333,13 @@ TEST_F(AiTargetsTest, AnEnemyNearTheObjectiveAddsTheFixedHex) {
   ScoreAITargets();
   // (3,6) is scored on the supply grid that has already been cleared: 306 per surrounding hex;
   // 500 per river side; it has no road, so the local flood gives 630 per hex.
-  const std::int32_t fixedHex = 1000 * 4              // from the objective
-                                + 100 * 7 + 1000 * 46 // the enemy, 4 away
-                                + 2 * 500 + 9000 + 25 * 306
-                                - 100000 * 4 - 1000000 * 4  // from the objective and that enemy
-                                + 25 * 630;
+  constexpr std::int32_t fixedHex = 1000 * 4              // from the objective
+                                    + 100 * 7 + 1000 * 46 // the enemy, 4 away
+                                    + 2 * 500 + 9000 + 25 * 306
+                                    - 100000 * 4 - 1000000 * 4  // from the objective and that enemy
+                                    + 25 * 630;
+  static_assert(fixedHex == -4315900);
   EXPECT_EQ(CandidateScore(3, 6), fixedHex);
-  EXPECT_EQ(fixedHex, -4315900);
   ASSERT_GE(AITargetCount, 1);
   EXPECT_TRUE(SameHex(AITargets[0], AITargetCandidates[0].X, AITargetCandidates[0].Y)) << "no fixed first target";
   EXPECT_FALSE(SameHex(AITargets[0], 3, 6));
