@@ -87,10 +87,9 @@ void TBattleScene::FillCombatResults(int loss) {
 }
 
 std::vector<std::string> TBattleScene::Transcript() const {
-  static const std::string kMessage = "battle message ";
   std::vector<std::string> lines;
   for (const std::string& entry : log) {
-    if (entry.rfind(kMessage, 0) == 0) lines.push_back(entry.substr(kMessage.size()));
+    if (std::optional<std::string> text = BattleMessageText(entry)) lines.push_back(*text);
     else if (entry.rfind("confirm ", 0) == 0 || entry.rfind("choice ", 0) == 0) lines.push_back(entry);
   }
   return lines;
