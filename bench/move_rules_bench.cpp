@@ -12,13 +12,14 @@
 #include "game/rules/Startup.h"
 #include "move_reference.h"
 #include "sample_scenario.h"
+#include "support/GameState.h"
 
 namespace {
 
 // A map of the scenario's kind: plains with rough ground, mountains, sea, rivers, a road net,
 // cities and two armies facing each other.
 void HandMadeMap() {
-  moveref::SetUpOpenGround();
+  testsupport::ResetOpenGround();
   std::mt19937 rng(2024);
   auto chance = [&](double p) { return std::bernoulli_distribution(p)(rng); };
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -44,14 +45,8 @@ void HandMadeMap() {
       HexMap[x + 1][y].Road[4] = 1;
     }
   }
-  NextCityIndex = 1;
-  for (auto [x, y, side] : {std::tuple{4, 8, 0}, {10, 20, 0}, {22, 8, 1}, {26, 20, 1}, {16, 14, 1}}) {
-    HexMap[x][y].Terrain = 8 + side;
-    Cities[NextCityIndex].X = x;
-    Cities[NextCityIndex].Y = y;
-    Cities[NextCityIndex].Side = side;
-    ++NextCityIndex;
-  }
+  for (auto [x, y, side] : {std::tuple{4, 8, 0}, {10, 20, 0}, {22, 8, 1}, {26, 20, 1}, {16, 14, 1}})
+    testsupport::AddCity(x, y, side, 8 + side);
   for (int i = 1; i <= 40; ++i) {
     TUnitRecord& u = Units[i];
     u.OnMap = 1;
@@ -63,7 +58,7 @@ void HandMadeMap() {
 
 // The sample scenario on the tables of the open-ground set-up.
 bool SampleScenario() {
-  moveref::SetUpOpenGround();
+  testsupport::ResetOpenGround();
   return LoadSampleScenario();
 }
 
@@ -87,7 +82,7 @@ bool PrepareSample() {
 }
 
 void BM_OpenGround(benchmark::State& state) {
-  moveref::SetUpOpenGround();
+  testsupport::ResetOpenGround();
   const int mp = static_cast<int>(state.range(0));
   for (auto _ : state) {
     MoveRangeOwn(15, 15, mp, 0, 0);
@@ -96,7 +91,7 @@ void BM_OpenGround(benchmark::State& state) {
 }
 
 void BM_OpenGroundReference(benchmark::State& state) {
-  moveref::SetUpOpenGround();
+  testsupport::ResetOpenGround();
   const int mp = static_cast<int>(state.range(0));
   moveref::ResetCallCount();
   for (auto _ : state) {

@@ -236,9 +236,7 @@ class AiEvalTest : public ::testing::Test {
 protected:
   void SetUp() override { Reset(); }
   static void Reset() {
-    testsupport::ResetGameState();
-    InitialiseGameState();  // a plain map, no units, the built-in tables
-    NextCityIndex = 1;
+    testsupport::ResetInitialisedState();
   }
 };
 

@@ -27,8 +27,10 @@
 namespace {
 
 using testsupport::AddCity;
+using testsupport::Corridor;
 using testsupport::FillTerrain;
 using testsupport::LayRoad;
+using testsupport::SurroundHex;
 
 // A unit of the side in order, with the strength, no target and no objective.
 TUnitRecord& Place(int slot, int side, int x, int y, int strength = 1) {
@@ -77,12 +79,7 @@ std::string Hexes(const TScoredHex* list, int count) {
 class AiPlanTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    testsupport::ResetGameState();
-    FillBuiltInTables();
-    FillTerrain(1);
-    NextCityIndex = 1;
-    ClearSupplyGrid();
-    ResetMoveGrids();
+    testsupport::ResetOpenGround();
   }
   void TearDown() override { testsupport::ResetGameState(); }
 
@@ -91,22 +88,6 @@ protected:
     ComputerSide = side;
     PlayerSide = 1 - side;
     ActiveSide = side;
-  }
-
-  // Every neighbour of the hex but the one in direction open gets the terrain.
-  static void Surround(int x, int y, int terrain, std::initializer_list<int> open) {
-    for (int d = 1; d <= 6; ++d) {
-      if (std::find(open.begin(), open.end(), d) != open.end()) continue;
-      int nx = x, ny = y;
-      HexNeighbour(x, y, d, nx, ny);
-      if (OnMapHex(nx, ny)) HexMap[nx][ny].Terrain = terrain;
-    }
-  }
-
-  // A corridor along row 15 over terrain that no flood enters.
-  static void Corridor() {
-    FillTerrain(5);
-    for (int x = 0; x < MapSize; ++x) HexMap[x][15].Terrain = 1;
   }
 };
 
@@ -352,13 +333,13 @@ TEST_F(AiTargetsTest, AnEnemyNearTheObjectiveAddsTheFixedHex) {
   ScoreAITargets();
   // (3,6) is scored on the supply grid that has already been cleared: 306 per surrounding hex;
   // 500 per river side; it has no road, so the local flood gives 630 per hex.
-  const std::int32_t fixedHex = 1000 * 4              // from the objective
-                                + 100 * 7 + 1000 * 46 // the enemy, 4 away
-                                + 2 * 500 + 9000 + 25 * 306
-                                - 100000 * 4 - 1000000 * 4  // from the objective and that enemy
-                                + 25 * 630;
+  constexpr std::int32_t fixedHex = 1000 * 4              // from the objective
+                                    + 100 * 7 + 1000 * 46 // the enemy, 4 away
+                                    + 2 * 500 + 9000 + 25 * 306
+                                    - 100000 * 4 - 1000000 * 4  // from the objective and that enemy
+                                    + 25 * 630;
+  static_assert(fixedHex == -4315900);
   EXPECT_EQ(CandidateScore(3, 6), fixedHex);
-  EXPECT_EQ(fixedHex, -4315900);
   ASSERT_GE(AITargetCount, 1);
   EXPECT_TRUE(SameHex(AITargets[0], AITargetCandidates[0].X, AITargetCandidates[0].Y)) << "no fixed first target";
   EXPECT_FALSE(SameHex(AITargets[0], 3, 6));
@@ -402,7 +383,7 @@ TEST_F(AiTargetsTest, ScoresWrapAroundAs32BitIntegers) {
 // Range factors and the walk along a path
 
 TEST_F(AiPlanTest, RangeFactorsRoundHalfToEven) {
-  Corridor();
+  Corridor(15);
   ComputerPlays(1);
   ObjectiveHex = {29, 15};
   TUnitRecord& u = Place(1, 1, 0, 15);
@@ -494,11 +475,11 @@ TEST_F(ObjectiveTest, EnemyCitiesByOddsAndPosture) {
   // Three enemy cities, each reached from one hex only: A and B of equal worth, A easier to take;
   // C, the worthiest, so weak that the odds against it exceed 7.
   TCityRecord& a = AddCity(14, 6, 0, 8);
-  Surround(14, 6, 7, {4});
+  SurroundHex(14, 6, 7, {4});
   TCityRecord& b = AddCity(14, 14, 0, 8);
-  Surround(14, 14, 7, {6});
+  SurroundHex(14, 14, 7, {6});
   TCityRecord& c = AddCity(6, 10, 0, 8);
-  Surround(6, 10, 7, {2});
+  SurroundHex(6, 10, 7, {2});
   a.Strength = 2;  // odds 8 / 2 = 4
   b.Strength = 4;  // odds 2
   c.Strength = 1;  // odds 8
@@ -521,7 +502,7 @@ TEST_F(ObjectiveTest, EnemyCitiesByOddsAndPosture) {
 
 TEST_F(ObjectiveTest, ACityNextToThreeReachedHexesIsListedThreeTimesAndMerged) {
   TCityRecord& m = AddCity(13, 10, 0, 8);
-  Surround(13, 10, 7, {3, 4, 5});
+  SurroundHex(13, 10, 7, {3, 4, 5});
   m.Strength = 2;
   m.MaxStrength = 10;
   ChooseObjective(1);
@@ -535,7 +516,7 @@ TEST_F(ObjectiveTest, ACityOnTheRoadsOfTheSupplyHubScoresPerSuppliedHex) {
   // The road from (19,15) reaches (21,15), the one neighbour of the city (22,15) on land.
   LayRoad(19, 15, "22");
   TCityRecord& s = AddCity(22, 15, 0, 8);
-  Surround(22, 15, 7, {5});
+  SurroundHex(22, 15, 7, {5});
   s.Strength = 8;
   s.MaxStrength = 10;
   Units[1].X = 17;
@@ -599,7 +580,7 @@ protected:
   // The unit in the corridor at (0,15) with 5 points, its objective at the far end.
   void SetUp() override {
     AiPlanTest::SetUp();
-    Corridor();
+    Corridor(15);
     ComputerPlays(1);
     SupplySource[1] = {29, 29};
     TUnitRecord& u = Place(1, 1, 0, 15);

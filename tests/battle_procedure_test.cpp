@@ -2,7 +2,6 @@
 // order) with scripted dice and answers.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,6 @@ using testsupport::TBattleScene;
 using Lines = std::vector<std::string>;
 
 const TPoint kHex{10, 10};  // the battle hex; (9, 10) lies west of it, (9, 11) south-west
-
-int Count(const testsupport::TLog& log, const std::string& entry) {
-  return static_cast<int>(std::count(log.begin(), log.end(), entry));
-}
 
 TEST(FieldBattle, OneRoundAgainstTheComputer) {
   TBattleScene s;
@@ -50,7 +45,7 @@ TEST(FieldBattle, OneRoundAgainstTheComputer) {
   EXPECT_EQ(Units[3].X, 9) << "nobody advances";
   EXPECT_EQ(Units[3].TargetX, -1) << "targets cleared";
   EXPECT_EQ(Units[3].TargetY, -1);
-  EXPECT_EQ(Count(s.log, "close battle"), 0) << "the caller closes the window";
+  EXPECT_EQ(s.ui.Count("close battle"), 0) << "the caller closes the window";
 }
 
 TEST(FieldBattle, OneRoundOfTheComputerAgainstThePlayerWhoStands) {
@@ -397,7 +392,7 @@ TEST(Siege, ThePlayerIsAskedBeforeTheSecondThirdAndFourthRoundsAndTheFifthNeverS
     s.SeaAround(kHex, {{9, 10}});
     for (int i = 0; i < 4; ++i) s.draws.draws.insert(s.draws.draws.end(), {0, 0, 0, 1});
     FightBattle(kHex);
-    EXPECT_EQ(Count(s.log, question), 0);
+    EXPECT_EQ(s.ui.Count(question), 0);
     EXPECT_EQ(s.Transcript().back(), "白鷺城攻防戦終了");
     EXPECT_EQ(s.draws.asked.size(), 16u);
   }
@@ -411,7 +406,7 @@ TEST(BattleEnds, NobodyToFightGoneAttackersAndAnAdvanceOnlyByTheLiving) {
     FightBattle(kHex);
     FightBattle(TPoint{-1, -1});
     EXPECT_TRUE(s.Transcript().empty());
-    EXPECT_EQ(Count(s.log, "battle show"), 0);
+    EXPECT_EQ(s.ui.Count("battle show"), 0);
     EXPECT_TRUE(s.draws.asked.empty());
   }
   {

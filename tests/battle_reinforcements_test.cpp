@@ -2,7 +2,6 @@
 // the player's choice and refusal in the battle window, and a reinforcement fighting on.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,7 +94,6 @@ TEST(ReinforcementCandidates, AUnitReachingThePlaceOnlyThroughThePortsJoinsWithN
   Battle(s, 0);
   // The first attacker stands in side 0's port; so does a reserve with no points, which no flood
   // takes anywhere.
-  NextCityIndex = 1;
   s.City("港", kGather.X, kGather.Y, 0, 5, 5);
   s.City("浜", 11, 12, 0, 5, 5);
   HexMap[kGather.X][kGather.Y].Terrain = HexMap[11][12].Terrain = 12;
@@ -240,7 +238,7 @@ TEST(PlayerReinforcement, AReinforcementFightsFromTheNextRoundOn) {
                    "第8軍 将8が0ポイントのダメージを受けました",  //
                    "Mord方野戦第3ラウンド", questions[0], "第3軍 将3に0のダメージ", "第20軍 将20に0のダメージ",
                    "第8軍 将8が0ポイントのダメージを受けました", "合戦終了"}));
-  EXPECT_EQ(std::count(s.log.begin(), s.log.end(), "battle wait"), 1) << "nobody left to offer after it";
+  EXPECT_EQ(s.ui.Count("battle wait"), 1) << "nobody left to offer after it";
   EXPECT_EQ(Units[20].X, kGather.X);
   EXPECT_EQ(Units[20].TargetX, -1) << "its target cleared with the others'";
   EXPECT_EQ(Units[3].TargetX, -1);

@@ -11,6 +11,7 @@
 #include "game/rules/Retreat.h"
 #include "model/HexGeometry.h"
 #include "support/BattleScene.h"
+#include "support/GameState.h"
 #include "support/MapPictures.h"
 
 namespace {
@@ -339,7 +340,7 @@ TEST(DefenderRetreatJudgement, ALossAboveTheStepsOrABetterPositionAfterTheMove) 
     PlayerSide = ActiveSide = 1;
     // Side 1's road east from its source at (2, 2); the computer's defenders stand on it.
     SupplySource[1] = {2, 2};
-    for (int x = 2; x < 8; ++x) HexMap[x][2].Road[1] = HexMap[x + 1][2].Road[4] = 1;
+    testsupport::LayRoad(2, 2, "222222");
     s.Unit(8, 0, 5, 2);
     DefenderSteps = 10;
     DefenderLoss = 1;

@@ -38,14 +38,10 @@ void DuringTheWait(std::function<void()> act) {
   QTimer::singleShot(0, &testsupport::TestApplication(), std::move(act));
 }
 
+// A left click at (10, 10) of the widget, handled at once.
 void Click(QWidget* widget) {
-  const QPointF at(10, 10);
-  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(widget, &press);
-  QApplication::sendEvent(widget, &release);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    testsupport::SendMouse(widget, type, 10, 10, Qt::LeftButton);
 }
 
 // The colour a control shows at (x, y).
@@ -65,20 +61,9 @@ bool LineShowsText(TForm4& form) { return RightmostInk(form) >= 0; }
 
 class BattleWindowTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    testsupport::TestApplication();
-    testsupport::ResetGameState();
-    main_ = std::make_unique<plat::TForm>();
-    main_->SetClientSize(866, 600);
-    main_->move(58, 105);
-    main_->show();
-    plat::Application.MainForm = main_.get();
-  }
-  void TearDown() override {
-    plat::Application.MainForm = nullptr;
-    testsupport::ResetGameState();
-  }
-  std::unique_ptr<plat::TForm> main_;
+  void SetUp() override { testsupport::ResetGameState(); }
+  void TearDown() override { testsupport::ResetGameState(); }
+  testsupport::TStandInMainWindow main_;
   // A test that hangs in a wait fails instead.
   testsupport::TDeadline deadline_{30};
 };

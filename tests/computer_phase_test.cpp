@@ -31,7 +31,10 @@
 
 namespace {
 
+using testsupport::Attach;
+using testsupport::Corridor;
 using testsupport::FillTerrain;
+using testsupport::SurroundHex;
 using testsupport::TBattleRecorder;
 using testsupport::TRecordedBattle;
 
@@ -54,12 +57,6 @@ TUnitRecord& Place(int slot, int side, int x, int y, int strength, int points, i
   return u;
 }
 
-void Attach(int sub, int commander) {
-  TUnitRecord& c = Units[commander];
-  c.Subordinates[c.SubordinateCount++] = sub;
-  Units[sub].Superior = commander;
-}
-
 std::vector<int> List(const std::int32_t* items, int count) { return std::vector<int>(items, items + count); }
 
 std::vector<int> Subordinates(int unit) { return List(Units[unit].Subordinates, Units[unit].SubordinateCount); }
@@ -73,9 +70,7 @@ std::vector<int> ActingOrder() {
 class ComputerPhaseTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    testsupport::ResetGameState();
-    InitialiseGameState();
-    NextCityIndex = 1;
+    testsupport::ResetInitialisedState();
     CounterOffensiveRatio = 1.0;
     LastTurn = 25;
     Turn = 1;
@@ -92,20 +87,6 @@ protected:
     Phase = phEnemyMove;
   }
 
-  // Only row 15 can be entered.
-  static void Corridor() {
-    FillTerrain(5);
-    for (int x = 0; x < MapSize; ++x) HexMap[x][15].Terrain = 1;
-  }
-
-  // The hex and the neighbour in direction `open` can be entered, nothing else around it.
-  static void BoxIn(int x, int y, int open = 0) {
-    for (int d = 1; d <= 6; ++d) {
-      int nx = x, ny = y;
-      HexNeighbour(x, y, d, nx, ny);
-      if (OnMapHex(nx, ny)) HexMap[nx][ny].Terrain = d == open ? 1 : 5;
-    }
-  }
 
   // Runs the phase and returns the faults the turn watch's checks find after it.
   std::vector<std::string> Run() {
@@ -121,7 +102,7 @@ protected:
 // A commander's attacks
 
 TEST_F(ComputerPhaseTest, ACommanderMovesNextToAWeakEnemyAndAttacksOnceForOnePoint) {
-  Corridor();
+  Corridor(15);
   ObjectiveHex = {0, 15};
   Place(1, 1, 10, 15, 10, 5);
   Place(2, 0, 14, 15, 1, 0);
@@ -147,7 +128,7 @@ TEST_F(ComputerPhaseTest, ACommanderMovesNextToAWeakEnemyAndAttacksOnceForOnePoi
 
 
 TEST_F(ComputerPhaseTest, WithTheOddsAtThreeOrMoreButNoPointsLeftAfterTheMoveNoBattleIsFought) {
-  Corridor();
+  Corridor(15);
   ObjectiveHex = {0, 15};
   Place(1, 1, 10, 15, 10, 3);
   Place(2, 0, 14, 15, 1, 0);
@@ -190,7 +171,7 @@ TEST_F(ComputerPhaseTest, TheOddsDecideWhetherAndHowTheBoxedInCommanderAttacks) 
     SCOPED_TRACE(testing::Message() << c.attack << ":" << c.defence << " with " << c.points << " points, turn "
                                     << c.turn << "/" << c.lastTurn);
     SetUp();
-    BoxIn(10, 15, 2);
+    SurroundHex(10, 15, 5, {2});
     ObjectiveHex = {10, 15};
     LastTurn = c.lastTurn;
     Turn = c.turn;
@@ -215,7 +196,7 @@ TEST_F(ComputerPhaseTest, TheOddsDecideWhetherAndHowTheBoxedInCommanderAttacks) 
 }
 
 TEST_F(ComputerPhaseTest, ACommanderDestroyedInItsBattleActsNoMoreAndIsNotFortified) {
-  BoxIn(10, 15, 2);
+  SurroundHex(10, 15, 5, {2});
   ObjectiveHex = {10, 15};
   SupplySource[1] = {27, 15};
   Place(1, 1, 10, 15, 5, 8);
@@ -270,7 +251,7 @@ TEST_F(ComputerPhaseTest, PointsLeftAreBankedAsReinforcementRangeThenTheUnitFort
     SCOPED_TRACE(testing::Message() << c.points << " points" << (c.fortifiedCommanderThere ? ", a fortified commander" : "")
                                     << (c.alreadyFortified ? ", fortified" : ""));
     SetUp();
-    BoxIn(10, 15);
+    SurroundHex(10, 15, 5);
     ObjectiveHex = {10, 15};
     Place(1, 1, 10, 15, 5, c.points).Fortified = c.alreadyFortified ? 1 : 0;
     if (c.fortifiedCommanderThere) Place(2, 1, 10, 15, 5, 0).Fortified = 1;
@@ -561,7 +542,6 @@ TEST_F(ComputerPhaseTest, TheAttackHexIsTheNeighbourWithTheBestOddsStacksBeforeC
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    NextCityIndex = 1;
     Place(1, 1, c.at.X, c.at.Y, c.attack, 5);
     int slot = 10;
     for (const TNeighbour& n : c.around) {
@@ -622,7 +602,7 @@ TEST_F(ComputerPhaseTest, SupportersAreTheUnspentCommandersNearTheTargetThatReac
 // Subordinates, closing and the busy game
 
 TEST_F(ComputerPhaseTest, ASubordinateWhosePlanLeadsElsewhereLeavesOnItsRolledPointsAndActsLater) {
-  Corridor();
+  Corridor(15);
   ObjectiveHex = {20, 15};
   // Unit 1 joins unit 2 in the reorganisation, which gives it unit 2's allowance of 8; unit 2
   // goes west against the strong enemy, unit 1's own plan east against the weak one.
@@ -660,7 +640,7 @@ TEST_F(ComputerPhaseTest, ASubordinateWhosePlanLeadsElsewhereLeavesOnItsRolledPo
 }
 
 TEST_F(ComputerPhaseTest, SubordinatesThatStayAreGatheredOnTheirCommandersNewHex) {
-  Corridor();
+  Corridor(15);
   ObjectiveHex = {0, 15};
   Place(1, 1, 10, 15, 5, 6);
   Place(2, 1, 10, 15, 5, 9).Posture = 4;  // holding: never planned on its own
@@ -710,7 +690,7 @@ TEST_F(ComputerPhaseTest, ClosingDuringTheSecondMoveEndsThePhaseAfterThatMove) {
 
 TEST_F(ComputerPhaseTest, NewGameLoadSaveAndPhaseEndDoNothingWhileThePhaseMovesAndFights) {
   testsupport::TempCurrentDir dir;
-  Corridor();
+  Corridor(15);
   ObjectiveHex = {0, 15};
   Place(1, 1, 10, 15, 10, 5);
   Place(2, 0, 14, 15, 1, 0);

@@ -25,16 +25,7 @@ std::string Text(const QString& s) { return plat::FromQt(s); }
 
 class DialogsTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    testsupport::TestApplication();
-    main_ = std::make_unique<plat::TForm>();
-    main_->SetClientSize(866, 600);
-    main_->move(58, 105);
-    main_->show();
-    plat::Application.MainForm = main_.get();
-  }
-  void TearDown() override { plat::Application.MainForm = nullptr; }
-  std::unique_ptr<plat::TForm> main_;
+  testsupport::TStandInMainWindow main_;
 };
 
 TEST_F(DialogsTest, ANoticeHasOneButtonAndItsCloseBoxWaitsForIt) {

@@ -40,11 +40,7 @@ class MapInputTest : public ::testing::Test {
 protected:
   void SetUp() override {
     testsupport::ResetGameState();
-    for (auto& u : Units) {
-      u.Superior = -1;
-      u.TargetX = u.TargetY = -1;
-      for (auto& s : u.Subordinates) s = -1;
-    }
+    testsupport::ClearCommandTrees();
     for (auto& column : HexMap)
       for (auto& cell : column) cell.Terrain = 1;
     for (auto& cost : UnitTypeTable[0].TerrainCosts) cost = 1;
@@ -67,28 +63,17 @@ protected:
     };
     Put(kCorps, PlayerSide, 10, 10);
     Units[kCorps].ActionPoints = 6;
-    Put(kSubA, PlayerSide, 10, 10, kCorps);
-    Put(kSubB, PlayerSide, 10, 10, kCorps);
+    for (int sub : {kSubA, kSubB}) {
+      Put(sub, PlayerSide, 10, 10);
+      testsupport::Attach(sub, kCorps);
+    }
   }
   void TearDown() override { testsupport::ResetGameState(); }
 
-  static TUnitRecord& Put(int slot, int side, int x, int y, int superior = -1) {
+  static TUnitRecord& Put(int slot, int side, int x, int y) {
     TUnitRecord& u = testsupport::PlaceUnit(slot, side, x, y);
     u.CanMove = u.CanAttack = u.Supplied = u.InOrder = 1;
-    u.Superior = superior;
-    if (superior != -1) {
-      TUnitRecord& c = Units[superior];
-      c.Subordinates[c.SubordinateCount++] = slot;
-    }
     return u;
-  }
-
-  // A city of the side on hex (11, 10).
-  static void Castle(int side) {
-    TCityRecord& c = Cities[NextCityIndex++];
-    c.X = 11;
-    c.Y = 10;
-    c.Side = side;
   }
 
   // The units that have declared an attack on the hex.
@@ -435,13 +420,16 @@ TEST_F(MapInputTest, TheTargetMustBeAnAdjacentHexOfTheEnemy) {
       {"the corps' own hex", [] {}, {10, 10}, kNotAdjacent},
       {"an own corps", [] { Put(kOther, 1, 11, 10); }, {11, 10}, kOwnUnits},
       // A subordinate first on the hex: the hex is the player's all the same.
-      {"an own subordinate only", [] { Put(kOther, 1, 11, 10, 3); }, {11, 10}, kOwnUnits},
-      {"an own empty castle", [] { Castle(1); }, {11, 10}, kOwnCastle},
+      {"an own subordinate only", [] {
+         Put(kOther, 1, 11, 10);
+         testsupport::Attach(kOther, 3);
+       }, {11, 10}, kOwnUnits},
+      {"an own empty castle", [] { testsupport::AddCity(11, 10, 1, 1); }, {11, 10}, kOwnCastle},
       {"an own castle the enemy holds", [] {
-         Castle(1);
+         testsupport::AddCity(11, 10, 1, 1);
          Put(kEnemy, 0, 11, 10);
        }, {11, 10}, kAsked},
-      {"an enemy castle", [] { Castle(0); }, {11, 10}, kAsked},
+      {"an enemy castle", [] { testsupport::AddCity(11, 10, 0, 1); }, {11, 10}, kAsked},
       {"an empty hex", [] {}, {11, 10}, kAsked},
       {"the enemy first, an own unit below", [] {
          Put(kEnemy, 0, 11, 10);

@@ -1,11 +1,9 @@
-#include "support/GameState.h"
 #include "move_reference.h"
 
 #include "game/rules/Header.h"
 #include "model/HexGeometry.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/MoveRules.h"
-#include "game/rules/Startup.h"
 
 namespace moveref {
 
@@ -235,16 +233,6 @@ void AddMoveRangeOwnWithPorts(int X, int Y, int MP, int carried, int row) {
   if (!InMap(X, Y)) return;
   Range(X, Y, MP, carried, row, true);
   Ports(X, Y, true);
-}
-
-void SetUpOpenGround() {
-  testsupport::ResetGameState();
-  FillBuiltInTables();
-  for (auto& column : HexMap)
-    for (auto& hex : column) hex.Terrain = 1;
-  NextCityIndex = 1;
-  ActiveSide = 0;
-  ResetMoveGrids();
 }
 
 }  // namespace moveref

@@ -12,10 +12,6 @@ namespace moveref {
 extern std::int64_t CallCount;
 inline void ResetCallCount() { CallCount = 0; }
 
-// The common starting point of the flood tests and benchmarks: built-in tables, every hex
-// plain ground, no cities, side 0 active, empty grids.
-void SetUpOpenGround();
-
 void PrevHexOnPath(int X, int Y, const std::string& path, int& PX, int& PY);
 int MoveCost(int X, int Y, int row, const std::string& path, bool& OnRoad);
 int RiverCrossingExtra(int X, int Y, int row, const std::string& path, bool OnRoad);

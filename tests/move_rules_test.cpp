@@ -70,7 +70,7 @@ void Walk(int x, int y, const std::string& path, int& ex, int& ey) {
 
 class MoveRulesTest : public ::testing::Test {
 protected:
-  void SetUp() override { moveref::SetUpOpenGround(); }
+  void SetUp() override { testsupport::ResetOpenGround(); }
 
   static void PlaceUnit(int slot, int side, int x, int y) {
     Units[slot].OnMap = 1;
@@ -821,18 +821,12 @@ TEST(MoveRulesRandomTest, StepPricesAndZocTestsMatchTheLiteralOnes) {
 
 TEST(MoveRulesRandomTest, DeepOpenGroundFloodMatchesTheLiteralRecursion) {
   // Twelve points on open ground: over a million calls full of ties between equal arrivals.
-  testsupport::ResetGameState();
-  FillBuiltInTables();
-  for (auto& column : HexMap)
-    for (auto& hex : column) hex.Terrain = 1;
-  NextCityIndex = 1;
-  ActiveSide = 0;
+  testsupport::ResetOpenGround();
   HexMap[16][14].River[2] = HexMap[16][15].River[5] = 1;
   Units[1].OnMap = 1;
   Units[1].Side = 1;
   Units[1].X = 20;
   Units[1].Y = 12;
-  ResetMoveGrids();
   const std::string diff = Compare([] { MoveRangeOwn(14, 14, 12, 0, 0); },
                                    [] { moveref::MoveRangeOwn(14, 14, 12, 0, 0); });
   EXPECT_EQ(diff, "");

@@ -24,9 +24,7 @@ using testsupport::TLog;
 class RulesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    testsupport::ResetGameState();
-    InitialiseGameState();
-    NextCityIndex = 1;
+    testsupport::ResetInitialisedState();
   }
   void TearDown() override { testsupport::ResetGameState(); }
 

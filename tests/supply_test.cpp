@@ -25,13 +25,7 @@ using testsupport::TLog;
 class SupplyTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    testsupport::ResetGameState();
-    FillBuiltInTables();
-    FillTerrain(1);
-    NextCityIndex = 1;
-    ActiveSide = 0;
-    ClearSupplyGrid();
-    ResetMoveGrids();
+    testsupport::ResetOpenGround();
   }
   void TearDown() override { testsupport::ResetGameState(); }
 

@@ -52,11 +52,8 @@ class TurnSequenceTest : public ::testing::Test {
 protected:
   void SetUp() override {
     testsupport::ResetGameState();
-    for (auto& u : Units) {
-      u.Superior = -1;
-      u.ArrivalTurn = -1;
-      u.TargetX = u.TargetY = -1;
-    }
+    testsupport::ClearCommandTrees();
+    for (auto& u : Units) u.ArrivalTurn = -1;
     LastTurn = 25;
     g_log.clear();
     SetGameUi(&ui_);
@@ -475,11 +472,9 @@ TEST_F(TurnSequenceTest, ActionPointsAtTheGeneratorsExtremes) {
     testsupport::ResetGameState();
     for (int slot : {1, 2, 3, 5, 6}) testsupport::PlaceUnit(slot, slot == 6 ? 1 : 0, 1, 1);
     Units[1].ActionAllowance = 10;
-    Units[1].SubordinateCount = 2;
-    Units[1].Subordinates[0] = 2;
-    Units[1].Subordinates[1] = 3;
+    testsupport::Attach(2, 1);
+    testsupport::Attach(3, 1);
     Units[1].ReinforceRange = 3;
-    Units[2].Superior = Units[3].Superior = 1;
     Units[2].ActionAllowance = 4;
     Units[3].ActionAllowance = 7;
     Units[3].ReinforceRange = 2;

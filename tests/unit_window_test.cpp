@@ -64,29 +64,18 @@ std::string Text(const plat::TLabel* label) { return plat::DecodeCP932(label->Ca
 class UnitWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    testsupport::TestApplication();
     testsupport::ResetGameState();
-    for (auto& u : Units) {
-      u.Superior = -1;
-      for (auto& s : u.Subordinates) s = -1;
-    }
+    testsupport::ClearCommandTrees();
     PlayerSide = ActiveSide = 1;
     ComputerSide = 0;
     Phase = phMoveUnitSelect;
     SelectedUnit = MovingUnit = -1;
     SetGameUi(&ui_);
-    main_ = std::make_unique<plat::TForm>();
-    main_->SetClientSize(866, 600);
-    main_->move(58, 105);
-    main_->show();
-    plat::Application.MainForm = main_.get();
     form_ = std::make_unique<TForm3>();
     form_->SetButtons(TGameUi::UnitButtons::Actions);
   }
   void TearDown() override {
     form_.reset();
-    plat::Application.MainForm = nullptr;
-    main_.reset();
     testsupport::ResetGameState();
   }
 
@@ -105,8 +94,7 @@ protected:
     TUnitRecord& c = Units[commander];
     for (int s : subordinates) {
       Put(s, c.Side, c.X, c.Y);
-      Units[s].Superior = commander;
-      c.Subordinates[c.SubordinateCount++] = s;
+      testsupport::Attach(s, commander);
     }
   }
 
@@ -129,7 +117,7 @@ protected:
 
   Log log_;
   testsupport::TScriptedUi ui_{log_};
-  std::unique_ptr<plat::TForm> main_;
+  testsupport::TStandInMainWindow main_;
   std::unique_ptr<TForm3> form_;
 };
 

@@ -1,14 +1,11 @@
 #pragma once
-// What the fuzz targets share: a temporary current directory that is removed when the run ends,
-// a failed property that keeps the input, and the promises every picture decoder makes.
+// What the fuzz targets share beside the test kit's files (support/TestSupport.h): a failed
+// property that keeps the input, and the promises every picture decoder makes.
 #include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <string>
 #include <string_view>
-#include <system_error>
 
 #include "platform/core/Bitmap.h"
 
@@ -19,25 +16,6 @@ namespace fuzzsupport {
   std::fprintf(stderr, "fuzz property broken: %s\n", what);
   std::fflush(stderr);
   abort();
-}
-
-inline std::filesystem::path& TempDirPath() {
-  static std::filesystem::path dir;
-  return dir;
-}
-
-// Creates an empty folder in the temporary directory ($TMPDIR, else /tmp) named after the target,
-// makes it the current directory and removes it when the process exits normally.
-inline std::filesystem::path EnterTempDir(const char* target) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string("corvane_") + target + "_XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) Fail("cannot create a temporary directory");
-  TempDirPath() = pattern;
-  atexit([] {
-    std::error_code ec;
-    std::filesystem::remove_all(TempDirPath(), ec);
-  });
-  std::filesystem::current_path(TempDirPath());
-  return TempDirPath();
 }
 
 // Decodes the bytes with decode (DecodeBmp, DecodeJpeg) into bmp and checks what the decoders

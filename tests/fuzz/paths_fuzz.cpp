@@ -16,6 +16,7 @@
 #include "FuzzSupport.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -43,12 +44,6 @@ bool NamesOneOf(std::string_view component, const auto& names) {
   for (const char* n : names)
     if (SameIgnoringAsciiCase(component, n)) return true;
   return false;
-}
-
-void MakeFile(const fs::path& p) {
-  fs::create_directories(p.parent_path());
-  std::FILE* f = std::fopen(p.c_str(), "wb");
-  if (!f || std::fclose(f) != 0) fuzzsupport::Fail("cannot build the tree");
 }
 
 // Where an absolute path leads with every symbolic link on it followed, also a link to something
@@ -93,10 +88,12 @@ bool IsInside(const fs::path& inner, const fs::path& outer) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  g_base = fs::canonical(fuzzsupport::EnterTempDir("paths_fuzz"));
+  // The current directory until the run ends.
+  static const testsupport::TempCurrentDir temp("paths_fuzz");
+  g_base = fs::canonical(temp.Path());
   for (const char* f : {"CRT.txt", "default.txt", "image/default.bmp", "image/mask.bmp", "image/units/s0_inf.bmp",
                         "image/units/S0_Inf.bmp", "Midi/orvessa.mid", "画像/ソ.bmp", "表.txt"})
-    MakeFile(g_base / f);
+    testsupport::WriteFile(g_base / f, {});
   fs::create_symlink("..", g_base / "image" / "up");
   fs::create_symlink("../../..", g_base / "image" / "units" / "back");
   fs::create_symlink("image", g_base / "inside");

@@ -17,14 +17,9 @@
 #include "platform/core/Paths.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Text.h"
+#include "support/TestSupport.h"
 
 namespace {
-
-void WriteFile(const char* name, std::string_view bytes) {
-  std::FILE* f = std::fopen(name, "wb");
-  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
-    fuzzsupport::Fail("cannot write the table file");
-}
 
 // Lines ended by CR LF, CR or LF; a last line needs no end.
 std::vector<std::string> Lines(std::string_view text) {
@@ -92,7 +87,8 @@ bool QuietLoadCRT(const char* name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::EnterTempDir("text_tables_fuzz");
+  // The current directory until the run ends.
+  static const testsupport::TempCurrentDir temp("text_tables_fuzz");
   return 0;
 }
 
@@ -125,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < 14; ++k)
       if (k >= static_cast<int>(fields.size()) || !Number(fields[k], table[k][l + 1])) valid = false;
   }
-  WriteFile("CRT.txt", bytes);
+  testsupport::WriteFile("CRT.txt", bytes);
   if (QuietLoadCRT("CRT.txt") != valid) fuzzsupport::Fail("LoadCRT accepted a file with a bad line or refused a good one");
   if (!valid)
     for (int k = 0; k < 41; ++k)
@@ -134,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzsupport::Fail(valid ? "the combat results table differs from the file" : "a refused file changed the table");
 
   // default.txt: the caption is every line followed by CR LF, decoded for the title bar.
-  WriteFile("default.txt", bytes);
+  testsupport::WriteFile("default.txt", bytes);
   CaptionLines.Clear();
   if (auto path = plat::ResolveName("\\default.txt")) CaptionLines.LoadFromFile(*path);
   std::string caption;

@@ -10,6 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "support/GameState.h"
+#include "support/TestSupport.h"
 #include "game/rules/Header.h"
 #include "model/HexGeometry.h"
 #include "game/rules/MapQueries.h"
@@ -29,7 +30,9 @@ void WritePicture(const fs::path& file, int w, int h, plat::TColor key) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const fs::path dir = fuzzsupport::EnterTempDir("unpack_fuzz");
+  // The current directory until the run ends.
+  static const testsupport::TempCurrentDir temp("unpack_fuzz");
+  const fs::path dir = temp.Path();
   fs::create_directories(dir / "image" / "units");
   plat::TBitmap mask(60, 60, plat::clWhite);
   for (int y = 0; y < 60; ++y)

@@ -24,11 +24,7 @@ TBattleScene::TBattleScene() {
   FillBuiltInTables();
   for (auto& column : HexMap)
     for (THexCell& cell : column) cell = THexCell{{}, {}, 1};
-  for (TUnitRecord& u : Units) {
-    u.Superior = -1;
-    u.TargetX = u.TargetY = -1;
-    for (std::int32_t& s : u.Subordinates) s = -1;
-  }
+  ClearCommandTrees();
   NextCityIndex = 1;
   ResetMoveGrids();
   InstallPlainMapPictures();
@@ -66,36 +62,23 @@ TUnitRecord& TBattleScene::Attacker(int slot, int side, int x, int y, TPoint tar
 }
 
 void TBattleScene::Subordinate(int unit, int commander) {
-  TUnitRecord& c = Units[commander];
-  c.Subordinates[c.SubordinateCount++] = unit;
-  Units[unit].Superior = commander;
-  Units[unit].X = c.X;
-  Units[unit].Y = c.Y;
+  Attach(unit, commander);
+  Units[unit].X = Units[commander].X;
+  Units[unit].Y = Units[commander].Y;
 }
 
 void TBattleScene::SeaAround(TPoint hex, std::initializer_list<TPoint> except) {
-  for (int d = 1; d <= 6; ++d) {
-    int x = hex.X, y = hex.Y;
-    HexNeighbour(hex.X, hex.Y, d, x, y);
-    if (!OnMapHex(x, y)) continue;
-    bool kept = false;
-    for (const TPoint& p : except) kept = kept || (p.X == x && p.Y == y);
-    if (!kept) HexMap[x][y].Terrain = kSea;
-  }
+  std::vector<int> open;
+  for (const TPoint& p : except) open.push_back(DirectionTo(hex, p));
+  SurroundHex(hex.X, hex.Y, kSea, open);
 }
 
 int TBattleScene::City(const std::string& name, int x, int y, int side, int durability, int strength) {
-  const int slot = NextCityIndex++;
-  TCityRecord& c = Cities[slot];
-  c.Name = plat::EncodeCP932(name);
-  c.X = x;
-  c.Y = y;
-  c.Side = side;
+  TCityRecord& c = AddCity(x, y, side, 8 + side, name.c_str());
   c.Durability = c.MaxDurability = durability;
   c.Strength = c.MaxStrength = strength;
   c.Morale = 0;
-  HexMap[x][y].Terrain = 8 + side;
-  return slot;
+  return static_cast<int>(&c - Cities);
 }
 
 void TBattleScene::FillCombatResults(int loss) {
@@ -104,10 +87,9 @@ void TBattleScene::FillCombatResults(int loss) {
 }
 
 std::vector<std::string> TBattleScene::Transcript() const {
-  static const std::string kMessage = "battle message ";
   std::vector<std::string> lines;
   for (const std::string& entry : log) {
-    if (entry.rfind(kMessage, 0) == 0) lines.push_back(entry.substr(kMessage.size()));
+    if (std::optional<std::string> text = BattleMessageText(entry)) lines.push_back(*text);
     else if (entry.rfind("confirm ", 0) == 0 || entry.rfind("choice ", 0) == 0) lines.push_back(entry);
   }
   return lines;

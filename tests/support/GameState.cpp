@@ -1,5 +1,6 @@
 #include "support/GameState.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -14,6 +15,9 @@
 #include "game/rules/UnitsAtCheck.h"
 #include "game/rules/Header.h"
 #include "game/rules/MoveExecution.h"
+#include "game/rules/MoveRules.h"
+#include "game/rules/Startup.h"
+#include "game/rules/Supply.h"
 #include "game/rules/Music.h"
 #include "model/HexGeometry.h"
 #include "platform/core/Random.h"
@@ -113,6 +117,22 @@ void ResetGameState() {
   SideNames[3] = plat::EncodeCP932("ソビエト義勇軍");
 }
 
+void ResetOpenGround() {
+  ResetGameState();
+  FillBuiltInTables();
+  FillTerrain(1);
+  NextCityIndex = 1;
+  ActiveSide = 0;
+  ClearSupplyGrid();
+  ResetMoveGrids();
+}
+
+void ResetInitialisedState() {
+  ResetGameState();
+  InitialiseGameState();
+  NextCityIndex = 1;
+}
+
 TUnitRecord& PlaceUnit(int slot, int side, int x, int y) {
   TUnitRecord& u = Units[slot];
   u.OnMap = 1;
@@ -123,9 +143,46 @@ TUnitRecord& PlaceUnit(int slot, int side, int x, int y) {
   return u;
 }
 
+void Attach(int unit, int commander) {
+  TUnitRecord& c = Units[commander];
+  c.Subordinates[c.SubordinateCount++] = unit;
+  Units[unit].Superior = commander;
+}
+
+void ClearCommandTrees() {
+  for (TUnitRecord& u : Units) {
+    u.Superior = -1;
+    u.TargetX = u.TargetY = -1;
+    for (std::int32_t& s : u.Subordinates) s = -1;
+  }
+}
+
 void FillTerrain(int terrain) {
   for (auto& column : HexMap)
     for (auto& hex : column) hex.Terrain = terrain;
+}
+
+void SurroundHex(int x, int y, int terrain, const std::vector<int>& open) {
+  for (int d = 1; d <= 6; ++d) {
+    if (std::find(open.begin(), open.end(), d) != open.end()) continue;
+    int nx = x, ny = y;
+    HexNeighbour(x, y, d, nx, ny);
+    if (OnMapHex(nx, ny)) HexMap[nx][ny].Terrain = terrain;
+  }
+}
+
+int DirectionTo(TPoint from, TPoint to) {
+  for (int d = 1; d <= 6; ++d) {
+    int nx = from.X, ny = from.Y;
+    HexNeighbour(from.X, from.Y, d, nx, ny);
+    if (nx == to.X && ny == to.Y) return d;
+  }
+  return 0;
+}
+
+void Corridor(int row) {
+  FillTerrain(5);
+  for (int x = 0; x < MapSize; ++x) HexMap[x][row].Terrain = 1;
 }
 
 TPoint LayRoad(int x, int y, std::string_view steps, int roadTerrain) {
@@ -143,12 +200,13 @@ TPoint LayRoad(int x, int y, std::string_view steps, int roadTerrain) {
   return {x, y};
 }
 
-TCityRecord& AddCity(int x, int y, int side, int terrain) {
+TCityRecord& AddCity(int x, int y, int side, int terrain, const char* name) {
   if (NextCityIndex < 1) NextCityIndex = 1;
   TCityRecord& city = Cities[NextCityIndex++];
   city.X = x;
   city.Y = y;
   city.Side = side;
+  if (name) city.Name.Assign(plat::EncodeCP932(name));
   HexMap[x][y].Terrain = terrain;
   return city;
 }

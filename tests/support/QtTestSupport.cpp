@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "platform/qt/Application.h"
+
 namespace testsupport {
 
 QApplication& TestApplication() {
@@ -14,6 +16,19 @@ QApplication& TestApplication() {
   static char* argv[] = {program_invocation_name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   return *app;
+}
+
+TStandInMainWindow::TApplicationFirst::TApplicationFirst() { TestApplication(); }
+
+TStandInMainWindow::TStandInMainWindow() {
+  form.SetClientSize(866, 600);
+  form.move(58, 105);
+  form.show();
+  plat::Application.MainForm = &form;
+}
+
+TStandInMainWindow::~TStandInMainWindow() {
+  plat::Application.MainForm = nullptr;
 }
 
 void PostClick(QWidget* widget, QPoint at) {

@@ -6,12 +6,32 @@
 #include <vector>
 #include <QApplication>
 
+#include "platform/qt/Forms.h"
 #include "platform/qt/MessageLoop.h"
 
 namespace testsupport {
 
 // Made on the first call, named after the running program, and kept until the program ends.
 QApplication& TestApplication();
+
+// While it lives: a plain window standing in for the main window, its client area 866 x 600 at
+// (58, 105), shown and installed as plat::Application.MainForm (the test application made first).
+// MainForm is cleared when it goes.
+class TStandInMainWindow {
+  struct TApplicationFirst {
+    TApplicationFirst();
+  } application_;
+
+public:
+  TStandInMainWindow();
+  ~TStandInMainWindow();
+  TStandInMainWindow(const TStandInMainWindow&) = delete;
+  TStandInMainWindow& operator=(const TStandInMainWindow&) = delete;
+
+  plat::TForm* operator->() { return &form; }
+
+  plat::TForm form;
+};
 
 // A left click (press and release) at a point of a widget, posted: it waits among the events until
 // they are next dispatched.

@@ -154,10 +154,15 @@ TScriptedBattleUi::~TScriptedBattleUi() {
   if (&BattleUi() == this) SetBattleUi(nullptr);
 }
 
+std::optional<std::string> BattleMessageText(const std::string& entry) {
+  if (entry.rfind(kMessageEntry, 0) != 0) return std::nullopt;
+  return entry.substr(kMessageEntry.size());
+}
+
 std::vector<std::string> TScriptedBattleUi::Messages() const {
   std::vector<std::string> messages;
   for (const std::string& entry : log)
-    if (entry.rfind(kMessageEntry, 0) == 0) messages.push_back(entry.substr(kMessageEntry.size()));
+    if (std::optional<std::string> text = BattleMessageText(entry)) messages.push_back(*text);
   return messages;
 }
 
@@ -179,18 +184,14 @@ void TScriptedBattleUi::EnableReinforcementButtons(TBattlePanel panel, bool enab
 
 void TScriptedBattleUi::ClearCandidateRows(TBattlePanel panel) {
   log.push_back(std::string("battle clear ") + PanelName(panel));
-  rows[PanelIndex(panel)].clear();
-  selectedRow[PanelIndex(panel)] = -1;
 }
 
 void TScriptedBattleUi::AddCandidateRow(TBattlePanel panel, const std::string& text) {
   log.push_back(std::string("battle row ") + PanelName(panel) + " " + plat::DecodeCP932(text));
-  rows[PanelIndex(panel)].push_back(text);
 }
 
 void TScriptedBattleUi::SelectFirstCandidateRow(TBattlePanel panel) {
   log.push_back(std::string("battle select ") + PanelName(panel));
-  if (!rows[PanelIndex(panel)].empty()) selectedRow[PanelIndex(panel)] = 0;
 }
 
 void TScriptedBattleUi::WaitForReinforcementChoice() {

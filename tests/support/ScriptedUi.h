@@ -153,17 +153,18 @@ public:
   TLog& log;
   // The value labels' texts as last set (CP932).
   std::map<TBattleLabel, std::string> labels;
-  // Per panel (TBattlePanel as index): both buttons enabled, the list's rows (CP932), the row
-  // selected (-1 for none).
+  // Per panel (TBattlePanel as index): both buttons enabled.
   bool buttonsEnabled[2] = {false, false};
-  std::vector<std::string> rows[2];
-  int selectedRow[2] = {-1, -1};
   // How often the pictures were shown again.
   int pictureShows = 0;
   // Messages that arrived while the game was not busy (the rules' waits make it busy).
   int messagesWhileIdle = 0;
   std::deque<int> reinforcementAnswers;
 };
+
+// The text (UTF-8) of a log entry of the battle window's message ("battle message TEXT"); nullopt
+// for every other entry.
+std::optional<std::string> BattleMessageText(const std::string& entry);
 
 // The music player: records its calls and plays nothing. Installed with SetMusicPlayer; it
 // uninstalls itself when it goes.

@@ -1,7 +1,5 @@
 #include "support/TestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,16 +20,13 @@ namespace testsupport {
 
 namespace {
 
-// corvane_<suite>_<test>_ with anything but letters and digits made '_', so that a folder left
-// behind by a crash says whose it was.
-std::string FolderPrefix() {
+// corvane_<owner>_ (corvane_ for none) with anything but letters and digits made '_', so that a
+// folder left behind by a crash says whose it was.
+std::string FolderPrefix(std::string_view owner) {
   std::string name = "corvane_";
-  if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
-    for (const char* part : {test->test_suite_name(), test->name()}) {
-      for (const char* c = part; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      name += '_';
-    }
+  if (!owner.empty()) {
+    for (char c : owner) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    name += '_';
   }
   name.resize(std::min<std::size_t>(name.size(), 200));  // room for the unique part in a file name
   return name;
@@ -58,8 +53,8 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-TempCurrentDir::TempCurrentDir() : old_(fs::current_path()) {
-  std::string templ = (fs::temp_directory_path() / (FolderPrefix() + "XXXXXX")).string();
+TempCurrentDir::TempCurrentDir(std::string_view owner) : old_(fs::current_path()) {
+  std::string templ = (fs::temp_directory_path() / (FolderPrefix(owner) + "XXXXXX")).string();
   if (!::mkdtemp(templ.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + templ);
   fs::current_path(templ);
   path_ = fs::current_path();

@@ -1,6 +1,7 @@
 #pragma once
-// Set-up shared by the tests: a folder of their own as the current directory, and the files the
-// game needs in it to start.
+// Set-up shared by the tests and the fuzz targets: a folder of their own as the current directory,
+// and the files the game needs in it to start. GTest-free (test_files) but for the folder named
+// after the running test (test_support).
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -15,7 +16,10 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 // back and the folder is removed, with everything in it, when the object goes.
 class TempCurrentDir {
 public:
+  // The folder named after the running GTest test (test_support only).
   TempCurrentDir();
+  // The folder named after the owner (a fuzz target's name, say).
+  explicit TempCurrentDir(std::string_view owner);
   ~TempCurrentDir();
   TempCurrentDir(const TempCurrentDir&) = delete;
   TempCurrentDir& operator=(const TempCurrentDir&) = delete;
