@@ -21,17 +21,12 @@ namespace {
 TUnitRecord Loaded[UnitStoreSize];
 
 void Prepare() {
-  static const bool loaded = [] {
-    testsupport::ResetGameState();
-    InitialiseGameState();
-    const bool ok = LoadSampleScenario();
+  static const bool kept = [] {
+    LoadSampleScenarioOnce("ai_plan_bench");
     std::memcpy(Loaded, Units, sizeof Units);
-    return ok;
+    return true;
   }();
-  if (!loaded) {
-    std::fprintf(stderr, "ai_plan_bench: the sample scenario data/shirasagi.dat is missing or refused\n");
-    std::exit(1);
-  }
+  (void)kept;
   std::memcpy(Units, Loaded, sizeof Units);
 }
 

@@ -38,15 +38,8 @@ struct TLoaded {
 TLoaded g_loaded;
 
 void Prepare() {
-  static const bool loaded = [] {
-    testsupport::ResetGameState();
-    InitialiseGameState();
-    if (!LoadSampleScenario()) return false;
-    const std::filesystem::path here = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(CORVANE_SOURCE_DIR) / "data");
-    const bool crt = LoadCRT("CRT.txt");
-    std::filesystem::current_path(here);
-    if (!crt) return false;
+  static const bool kept = [] {
+    LoadSampleScenarioOnce("computer_phase_bench", true);
     std::memcpy(g_loaded.map, HexMap, sizeof HexMap);
     std::memcpy(g_loaded.units, Units, sizeof Units);
     std::memcpy(g_loaded.cities, Cities, sizeof Cities);
@@ -55,10 +48,7 @@ void Prepare() {
     std::memcpy(g_loaded.replacement, ReplacementPoints, sizeof ReplacementPoints);
     return true;
   }();
-  if (!loaded) {
-    std::fprintf(stderr, "computer_phase_bench: data/shirasagi.dat or data/CRT.txt is missing or refused\n");
-    std::exit(1);
-  }
+  (void)kept;
 }
 
 // The state at the start of the computer's phase in turn 2 with `side` as the computer.
@@ -97,10 +87,8 @@ void BM_ComputerPhase(benchmark::State& state) {
     g_counting = true;
     state.ResumeTiming();
     RunComputerPhase();
-    state.PauseTiming();
-    g_counting = false;
-    state.ResumeTiming();
   }
+  g_counting = false;
   int floods = 0, points = 0, most = 0;
   std::string histogram;
   for (const auto& [mp, n] : g_floods) {

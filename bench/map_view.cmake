@@ -1,1 +1,1 @@
-corvane_bench(map_view_bench map_view_bench.cpp LIBS game_state_reset kelvarn_windows)
+corvane_bench(map_view_bench map_view_bench.cpp LIBS game_test_support kelvarn_windows)

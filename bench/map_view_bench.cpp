@@ -5,17 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <QApplication>
 
 #include "game/rules/Header.h"
 #include "game/MainWindow.h"
 #include "game/rules/MapDrawing.h"
-#include "game/rules/ScenarioIO.h"
+#include "support/SampleScenario.h"
 
 namespace fs = std::filesystem;
 
@@ -30,17 +26,13 @@ TForm1* Window() {
   static char name[] = "map_view_bench";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
-  fs::current_path(fs::path(CORVANE_SOURCE_DIR) / "data");
+  fs::current_path(testsupport::SampleDataDir());
   form = new TForm1();
-  std::ifstream in("shirasagi.dat", std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!form->StartedUp() || bytes.size() != sizeof ScenarioBuffer) {
+  if (!form->StartedUp() || !testsupport::LoadSampleScenario()) {
     std::fprintf(stderr, "map_view_bench: the window or the sample scenario data/shirasagi.dat is missing\n");
     std::exit(1);
   }
-  std::memcpy(&ScenarioBuffer, bytes.data(), sizeof ScenarioBuffer);
   form->ShowUnitPanelAndScrollBars();
-  UnpackScenario();
   form->HideTitlePicture();
   Phase = phReorganization;
   ActiveSide = PlayerSide;

@@ -11,7 +11,7 @@
 #include "game/rules/MoveRules.h"
 #include "game/rules/Startup.h"
 #include "move_reference.h"
-#include "sample_scenario.h"
+#include "support/SampleScenario.h"
 #include "support/GameState.h"
 
 namespace {
@@ -59,7 +59,7 @@ void HandMadeMap() {
 // The sample scenario on the tables of the open-ground set-up.
 bool SampleScenario() {
   testsupport::ResetOpenGround();
-  return LoadSampleScenario();
+  return testsupport::LoadSampleScenario();
 }
 
 struct Start {

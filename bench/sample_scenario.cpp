@@ -1,22 +1,25 @@
 #include "sample_scenario.h"
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <vector>
+#include <cstdio>
+#include <cstdlib>
 
-#include "game/rules/Header.h"
-#include "game/rules/ScenarioIO.h"
+#include "game/rules/Startup.h"
+#include "support/GameState.h"
+#include "support/SampleScenario.h"
+#include "support/TestSupport.h"
 
-bool LoadSampleScenario() {
-  const std::filesystem::path dir = std::filesystem::path(CORVANE_SOURCE_DIR) / "data";
-  std::ifstream in(dir / "shirasagi.dat", std::ios::binary);
-  std::vector<char> bytes(sizeof(TScenarioRecord));
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
-  std::memcpy(&ScenarioBuffer, bytes.data(), bytes.size());
-  const std::filesystem::path here = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  const bool ok = UnpackScenario();
-  std::filesystem::current_path(here);
-  return ok;
+void LoadSampleScenarioOnce(const char* bench, bool withCRT) {
+  static const bool loaded = [withCRT] {
+    testsupport::ResetGameState();
+    InitialiseGameState();
+    if (!testsupport::LoadSampleScenario()) return false;
+    if (!withCRT) return true;
+    const testsupport::TCurrentDir inData(testsupport::SampleDataDir());
+    return LoadCRT("CRT.txt");
+  }();
+  if (!loaded) {
+    std::fprintf(stderr, "%s: the sample scenario data/shirasagi.dat%s is missing or refused\n", bench,
+                 withCRT ? " or data/CRT.txt" : "");
+    std::exit(1);
+  }
 }

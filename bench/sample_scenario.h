@@ -1,7 +1,7 @@
 #pragma once
-// The sample scenario of data/ for the benchmarks that time rules on a real map.
+// The sample scenario of data/ for the benchmarks that time the rules on a real map.
 
-// Reads data/shirasagi.dat into ScenarioBuffer and unpacks it into the live state (its pictures
-// loaded from data/, the current directory kept). False when the file is missing, short or does
-// not unpack.
-bool LoadSampleScenario();
+// Starts the game state afresh and loads the sample scenario (and, when asked, the combat results
+// table of data/), once per process. Ends the benchmark with a line on standard error naming it
+// when a file is missing or refused.
+void LoadSampleScenarioOnce(const char* bench, bool withCRT = false);

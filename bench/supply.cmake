@@ -1,1 +1,1 @@
-corvane_bench(supply_bench supply_bench.cpp sample_scenario.cpp LIBS game_state_reset kelvarn_rules)
+corvane_bench(supply_bench supply_bench.cpp sample_scenario.cpp LIBS game_test_support kelvarn_rules)

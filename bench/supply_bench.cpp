@@ -13,17 +13,7 @@
 
 namespace {
 
-void Prepare() {
-  static const bool loaded = [] {
-    testsupport::ResetGameState();
-    InitialiseGameState();
-    return LoadSampleScenario();
-  }();
-  if (!loaded) {
-    std::fprintf(stderr, "supply_bench: the sample scenario data/shirasagi.dat is missing or refused\n");
-    std::exit(1);
-  }
-}
+void Prepare() { LoadSampleScenarioOnce("supply_bench"); }
 
 int SuppliedHexes() {
   int n = 0;

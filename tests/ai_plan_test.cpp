@@ -21,7 +21,7 @@
 #include "game/rules/Startup.h"
 #include "game/rules/Supply.h"
 #include "model/HexGeometry.h"
-#include "sample_scenario.h"
+#include "support/SampleScenario.h"
 #include "support/GameState.h"
 
 namespace {
@@ -820,7 +820,7 @@ struct TPlanResult {
 TEST(AiPlanSampleTest, TheTableOfUnitsByHexChangesNoResult) {
   testsupport::ResetGameState();
   InitialiseGameState();
-  ASSERT_TRUE(LoadSampleScenario());
+  ASSERT_TRUE(testsupport::LoadSampleScenario());
   std::vector<TUnitRecord> loaded(Units, Units + UnitStoreSize);
 
   auto plan = [&](int side) {

@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <QApplication>
@@ -27,9 +25,10 @@
 #include "platform/qt/Application.h"
 #include "support/GameState.h"
 #include "support/QtTestSupport.h"
+#include "support/SampleScenario.h"
 #include "support/ScriptedUi.h"
+#include "support/TestSupport.h"
 
-namespace fs = std::filesystem;
 using Log = testsupport::TLog;
 using Lines = std::vector<std::string>;
 
@@ -508,17 +507,12 @@ class MapClickTest : public ::testing::Test {
 protected:
   void SetUp() override {
     testsupport::TestApplication();
-    old_ = fs::current_path();
-    fs::current_path(fs::path(CORVANE_SOURCE_DIR) / "data");
+    inData_.emplace(testsupport::SampleDataDir());
     testsupport::ResetGameState();
     main_ = std::make_unique<TForm1>();
     ASSERT_TRUE(main_->StartedUp());
     unitWindow_ = std::make_unique<TForm3>();
-    std::ifstream in("shirasagi.dat", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(bytes.size(), sizeof ScenarioBuffer);
-    std::memcpy(&ScenarioBuffer, bytes.data(), sizeof ScenarioBuffer);
-    ASSERT_TRUE(UnpackScenario());
+    ASSERT_TRUE(testsupport::LoadSampleScenario());
     main_->ShowGameDisplay();
     main_->show();
     RedrawOnScroll = 1;
@@ -531,7 +525,7 @@ protected:
     unitWindow_.reset();
     main_.reset();
     testsupport::ResetGameState();
-    fs::current_path(old_);
+    inData_.reset();
   }
 
   // A press and release of a button at the middle of the hex in the map view.
@@ -542,7 +536,7 @@ protected:
          QPoint(px + 30 - ScrollX, py + 30 - ScrollY), button);
   }
 
-  fs::path old_;
+  std::optional<testsupport::TCurrentDir> inData_;
   std::unique_ptr<TForm1> main_;
   std::unique_ptr<TForm3> unitWindow_;
 };

@@ -1,1 +1,1 @@
-corvane_test(window_sizes_test window_sizes_test.cpp LIBS game_state_reset kelvarn_windows test_support qt_test_support)
+corvane_test(window_sizes_test window_sizes_test.cpp LIBS game_test_support kelvarn_windows test_support qt_test_support)

@@ -3,11 +3,7 @@
 // Japanese.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <QApplication>
@@ -37,13 +33,12 @@
 #include "platform/qt/FileDialog.h"
 #include "support/GameState.h"
 #include "support/QtTestSupport.h"
+#include "support/SampleScenario.h"
 #include "support/TestSupport.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kDataDir = fs::path(CORVANE_SOURCE_DIR) / "data";
 
 // Where a label falls short of its text (its width and height against the text's in its font,
 // measured by Qt's own layout of the lines), or lies outside its window's client area; empty
@@ -81,12 +76,7 @@ protected:
   // The main window with the sample scenario (and its pictures) unpacked and the game display
   // shown.
   void StartSample(TForm1& form) {
-    fs::copy(kDataDir / "image", temp_.Path() / "image", fs::copy_options::recursive);
-    std::ifstream in(kDataDir / "shirasagi.dat", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(bytes.size(), sizeof ScenarioBuffer);
-    std::memcpy(&ScenarioBuffer, bytes.data(), sizeof ScenarioBuffer);
-    ASSERT_TRUE(UnpackScenario());
+    ASSERT_TRUE(testsupport::LoadSampleScenario());
     form.ShowGameDisplay();
     RedrawOnScroll = 1;
   }

@@ -38,6 +38,20 @@ private:
   std::filesystem::path old_, path_;
 };
 
+// The current directory for as long as the object lives: the old one comes back when it goes.
+class TCurrentDir {
+public:
+  explicit TCurrentDir(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~TCurrentDir() { std::filesystem::current_path(old_); }
+  TCurrentDir(const TCurrentDir&) = delete;
+  TCurrentDir& operator=(const TCurrentDir&) = delete;
+
+private:
+  std::filesystem::path old_;
+};
+
 // Files that readers must refuse at once. A FIFO: a reader that opens it as a plain file waits
 // for a writer for ever. A sparse file of size bytes beginning with head: as large as asked
 // without taking the disk space.

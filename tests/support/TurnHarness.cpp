@@ -21,6 +21,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Round.h"
 #include "support/GameState.h"
+#include "support/TestSupport.h"
 
 namespace testsupport {
 
@@ -52,18 +53,6 @@ struct TSavedMoveGrids {
     for (int x = 0; x < 31; ++x)
       for (int y = 0; y < 31; ++y) PathGrid[x][y] = paths[x][y];
   }
-};
-
-// The current directory for as long as it lives.
-class TCurrentDir {
-public:
-  explicit TCurrentDir(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~TCurrentDir() { std::filesystem::current_path(old_); }
-
-private:
-  std::filesystem::path old_;
 };
 
 }  // namespace
@@ -296,8 +285,7 @@ TSoakResult PlaySampleGame(const TSoakOptions& options) {
   if (options.playerSide != 1) {
     // The same scenario with the human on side 0, from a file of our own.
     auto record = std::make_unique<TScenarioRecord>();
-    std::ifstream in(scenario, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(record.get()), sizeof(TScenarioRecord))) return result;
+    if (ReadScenarioFile(scenario, *record).Refused()) return result;
     record->PlayerSide = 0;
     record->ComputerSide = 1;
     record->ActiveSide = 0;
