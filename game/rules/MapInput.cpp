@@ -219,16 +219,20 @@ void NextOrder() {
   CarryOutOrder(unit, phCorpsSelected);
 }
 
+// A move order is over, carried out, undone or dropped: the range and its grids go, and the corps
+// stays selected.
+void EndMoveOrder() {
+  ResetMoveGrids();
+  ReachHighlight = 0;
+  ShowMoveCost = 0;
+  Phase = phCorpsSelected;
+  GameUi().RedrawMap();
+}
+
 // Phase 4: a reachable hex is the destination; any other click drops the move order.
 void ChooseDestination() {
-  if (!IsUnit(MovingUnit) || !OnMapHex(MouseHex.X, MouseHex.Y) || NotReachable[MouseHex.X][MouseHex.Y] != 0) {
-    ResetMoveGrids();
-    Phase = phCorpsSelected;
-    ReachHighlight = 0;
-    ShowMoveCost = 0;
-    GameUi().RedrawMap();
-    return;
-  }
+  if (!IsUnit(MovingUnit) || !OnMapHex(MouseHex.X, MouseHex.Y) || NotReachable[MouseHex.X][MouseHex.Y] != 0)
+    return EndMoveOrder();
   TUnitRecord& mover = Units[MovingUnit];
   UndoHex = {mover.X, mover.Y};
   SetUnitDestination(mover, MouseHex.X, MouseHex.Y);
@@ -260,12 +264,8 @@ void ConfirmMove() {
     mover.ActionPoints = ReachGrid[mover.X][mover.Y];
     mover.CanMove = 1;
   }
-  ResetMoveGrids();
-  ReachHighlight = 0;
   if (!kept) PutMoverBack(mover, false);
-  ShowMoveCost = 0;
-  GameUi().RedrawMap();
-  Phase = phCorpsSelected;
+  EndMoveOrder();
 }
 
 // Phase 5: the attacker chosen again (after the right button in phase 6).
@@ -346,19 +346,11 @@ void RightButton(int x, int y) {
   switch (Phase) {
     case phMove:
       // The move order is dropped; the corps stays selected.
-      ResetMoveGrids();
-      Phase = phCorpsSelected;
-      ReachHighlight = 0;
-      ShowMoveCost = 0;
-      GameUi().RedrawMap();
+      EndMoveOrder();
       break;
     case phMoveConfirm:
-      ResetMoveGrids();
       if (IsUnit(MovingUnit)) PutMoverBack(Units[MovingUnit], true);
-      Phase = phCorpsSelected;
-      ReachHighlight = 0;
-      ShowMoveCost = 0;
-      GameUi().RedrawMap();
+      EndMoveOrder();
       break;
     case phAttackSelect:
       Phase = phAttack;
