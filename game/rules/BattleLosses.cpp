@@ -43,6 +43,18 @@ bool RollConfusion(int unit) {
   return true;
 }
 
+std::string Damage(int unit, std::int32_t n) {
+  return UnitLabel(Units[unit]) + SJ("に") + std::to_string(n) + SJ("のダメージ");
+}
+
+void TakeLoss(int unit, std::int32_t n, const std::string& damage, bool inPlace) {
+  Units[unit].Steps -= n;
+  ShowBattleMessage(damage);
+  if (inPlace && n > 0 && RollConfusion(unit))
+    ShowBattleMessage(UnitLabel(Units[unit]) + SJ("指揮下の軍勢が混乱しました"));
+  SettleSteps(unit);
+}
+
 void DestroyUnit(int unit) {
   Units[unit].OnMap = 0;
   ShowBattleMessage(UnitLabel(Units[unit]) + SJ("が全滅しました"));

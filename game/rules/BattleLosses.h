@@ -21,6 +21,14 @@ std::vector<std::int32_t> AttackerShares();
 // superior (its own when it has none) throws it into confusion (InOrder 0). True when it did.
 bool RollConfusion(int unit);
 
+// The message of a unit's share of the loss: «label»に«n»のダメージ.
+std::string Damage(int unit, std::int32_t n);
+
+// The unit takes n steps of loss: the message damage, the confusion roll when it stays in place
+// and lost something (with the message «label»指揮下の軍勢が混乱しました when it is thrown into
+// confusion), then SettleSteps.
+void TakeLoss(int unit, std::int32_t n, const std::string& damage, bool inPlace);
+
 // The unit is destroyed: off the map, the message «label»が全滅しました, then the commander-killed
 // check.
 void DestroyUnit(int unit);

@@ -54,20 +54,6 @@ bool OpenFor(TPoint hex, int d, int side, TPoint occupied) {
 
 TPoint UnitHex(int unit) { return TPoint{Units[unit].X, Units[unit].Y}; }
 
-// The unit takes n steps of loss: the damage message, the confusion roll when it stays in place
-// and lost something, then its new strength or its destruction.
-void TakeLoss(int unit, std::int32_t n, const std::string& damage, bool inPlace) {
-  Units[unit].Steps -= n;
-  ShowBattleMessage(damage);
-  if (inPlace && n > 0 && RollConfusion(unit))
-    ShowBattleMessage(UnitLabel(Units[unit]) + SJ("指揮下の軍勢が混乱しました"));
-  SettleSteps(unit);
-}
-
-std::string Damage(int unit, std::int32_t n) {
-  return UnitLabel(Units[unit]) + SJ("に") + std::to_string(n) + SJ("のダメージ");
-}
-
 // Subordinates end where their commanders ended (written directly: their fortification stays).
 void FollowCommanders() {
   for (int i = 0; i < AttackerCount; ++i) {
