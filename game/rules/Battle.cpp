@@ -45,8 +45,6 @@ std::string CityName(int city) { return Cities[city].Name.Str(); }
 
 std::string Number(std::int64_t n) { return std::to_string(n); }
 
-std::string SideName(int side) { return side >= 0 && side < 4 ? SideNames[side] : std::string(); }
-
 std::int32_t Rounded(long double v) { return static_cast<std::int32_t>(plat::Round(v)); }
 
 // The ratio of the round, which only escalation reads: the attack's multiple of the defence cut

@@ -10,8 +10,6 @@
 #include "platform/core/Round.h"
 #include "platform/core/Text.h"
 
-std::string UnitLabel(const TUnitRecord& u) { return u.ArmyName.Str() + " " + u.CommanderName.Str(); }
-
 std::int32_t LossShare(std::int32_t steps, std::int64_t totalSteps, std::int32_t loss) {
   if (totalSteps == 0) return 0;
   const std::int64_t share = plat::Round(static_cast<long double>(steps) / static_cast<long double>(totalSteps) *

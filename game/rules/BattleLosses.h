@@ -6,9 +6,6 @@
 #include <vector>
 #include "model/Records.h"
 
-// A unit as the battle messages name it: its army name, a blank and its commander's name.
-std::string UnitLabel(const TUnitRecord& u);
-
 // A unit's proportional part of a side's loss: Round(steps / totalSteps x loss), 0 when that is
 // not above 0, and 0 when the side has no steps at all.
 std::int32_t LossShare(std::int32_t steps, std::int64_t totalSteps, std::int32_t loss);

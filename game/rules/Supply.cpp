@@ -152,8 +152,7 @@ void ApplySupplyAttrition(int side) {
       continue;
     }
     u.OnMap = 0;
-    GameUi().AskConfirm(SJ("補給切れ除去"), u.ArmyName.Str() + " " + u.CommanderName.Str() + SJ("が") + "\r" +
-                                               SJ("補給切れにより全滅します。"));
+    GameUi().AskConfirm(SJ("補給切れ除去"), UnitLabel(u) + SJ("が") + "\r" + SJ("補給切れにより全滅します。"));
     StartRoutines().CheckCommanderKilled(i);
   }
   ClearSupplyGrid();

@@ -144,7 +144,7 @@ int TUnitRows::ChosenUnit(int r) const {
 
 std::string UnitRowText(int unit) {
   if (!IsUnitSlot(unit)) return {};
-  return Units[unit].ArmyName.Str() + " " + Units[unit].CommanderName.Str();
+  return UnitLabel(Units[unit]);
 }
 
 bool SubordinatesVisible(int unit) {
