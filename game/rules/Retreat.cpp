@@ -93,17 +93,7 @@ std::int64_t EncirclementOverMap() {
 
 }  // namespace
 
-bool InEnemyZone(TPoint hex, int side) {
-  for (int e = 1; e <= 6; ++e) {
-    const TPoint m = Neighbour(hex, e);
-    if (!OnMapHex(m.X, m.Y)) continue;
-    TUnitSlotList units;
-    FindUnitsAt(m.X, m.Y, units);
-    if (units.Count == 0 || Units[units.Items[0]].Side == side) continue;
-    if (StepPrice(m, e) < kPriceLimit) return true;
-  }
-  return false;
-}
+bool InEnemyZone(TPoint hex, int side) { return EnemyZoneProbe(hex.X, hex.Y, side, kPriceLimit); }
 
 bool FindRetreatPath(TPoint H, int side, TPoint& R, TPoint& F, TPoint occupied) {
   RefreshBattleView(H);
