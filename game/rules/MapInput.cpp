@@ -83,9 +83,7 @@ void Replenish() {
     int nx, ny;
     HexNeighbour(u.X, u.Y, d, nx, ny);
     if (!OnMapHex(nx, ny)) continue;
-    TUnitSlotList near;
-    FindUnitsAt(nx, ny, near);
-    if (near.Count > 0 && Units[near.Items[0]].Side == ComputerSide) return;
+    if (const int near = FirstUnitAt(nx, ny); near != -1 && Units[near].Side == ComputerSide) return;
   }
   MovingUnit = unit;
   if (PlayerSide < 0 || PlayerSide > 2) return;
@@ -295,14 +293,13 @@ void ChooseTarget() {
     return;
   }
   // Who holds the hex is told by its first unit, subordinate or not.
-  TUnitSlotList held;
-  FindUnitsAt(target.X, target.Y, held);
+  const int held = FirstUnitAt(target.X, target.Y);
   const int city = FindCityAt(target.X, target.Y);
-  if (held.Count > 0 && Units[held.Items[0]].Side == PlayerSide) {
+  if (held != -1 && Units[held].Side == PlayerSide) {
     GameUi().ShowNotice(SJ("攻撃選択ミス"), SJ("敵ユニットの存在するへクスを攻撃して下さい"));
     return;
   }
-  if (held.Count == 0 && city != -1 && Cities[city].Side == PlayerSide) {
+  if (held == -1 && city != -1 && Cities[city].Side == PlayerSide) {
     GameUi().ShowNotice(SJ("攻撃選択ミス"), SJ("敵の城を攻撃して下さい"));
     return;
   }

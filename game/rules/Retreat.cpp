@@ -32,11 +32,7 @@ TPoint Neighbour(TPoint hex, int d) {
 
 bool Same(TPoint a, TPoint b) { return a.X == b.X && a.Y == b.Y; }
 
-bool HoldsUnits(TPoint hex) {
-  TUnitSlotList units;
-  FindUnitsAt(hex.X, hex.Y, units);
-  return units.Count > 0;
-}
+bool HoldsUnits(TPoint hex) { return FirstUnitAt(hex.X, hex.Y) != -1; }
 
 // The price of the step in direction d into hex (the hex behind it lies on the map too).
 int StepPrice(TPoint hex, int d) {

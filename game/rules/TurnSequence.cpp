@@ -200,9 +200,8 @@ void PlaceReinforcements(int side) {
 }
 
 bool ReinforcementHexFree(int unit) {
-  TUnitSlotList there;
-  FindUnitsAt(Units[unit].X, Units[unit].Y, there);
-  return there.Count == 0 || Units[there.Items[0]].Side == Units[unit].Side;
+  const int there = FirstUnitAt(Units[unit].X, Units[unit].Y);
+  return there == -1 || Units[there].Side == Units[unit].Side;
 }
 
 void AllocateReplacementsAI() {
