@@ -49,12 +49,17 @@ bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 // A file's name as a notice gives it (CP932).
 std::string DisplayName(const std::filesystem::path& file) { return plat::EncodeCP932(file.filename().string()); }
 
-// The notice of a refused file: the sentence, then the file and the reason on a line of their
-// own, which standard error repeats.
-void RefuseFile(const std::string& cp932Name, const TRefusal& why) {
-  const std::string line = RefusalLine(cp932Name, why.Reason);
+// The notice of a file that could not be used: the sentence, then the file and the reason on a
+// line of their own, which standard error repeats.
+void FileNotice(const std::string& sentence, const std::string& cp932Name, const std::string& reason) {
+  const std::string line = RefusalLine(cp932Name, reason);
   plat::PrintErrorLine(line);
-  GameUi().ShowNotice(SJ("エラー"), SJ("このファイルはセーブファイルではありません。") + "\r" + line);
+  GameUi().ShowNotice(SJ("エラー"), sentence + "\r" + line);
+}
+
+// The notice of a refused game file, then the map drawn again.
+void RefuseFile(const std::string& cp932Name, const TRefusal& why) {
+  FileNotice(SJ("このファイルはセーブファイルではありません。"), cp932Name, why.Reason);
   GameUi().RedrawMap();
 }
 
@@ -215,7 +220,5 @@ void SaveSlotCommand(int slot) {
   const auto path = plat::ResolveName("\\" + SaveSlotFileName(slot));
   if (path && plat::WriteBlockAtomic(*path, &ScenarioBuffer, sizeof(TScenarioRecord), &error)) return;
   // A read-only slot file is not replaced: it stays as it is.
-  const std::string line = RefusalLine(path ? DisplayName(*path) : SaveSlotFileName(slot), error.Reason());
-  plat::PrintErrorLine(line);
-  GameUi().ShowNotice(SJ("エラー"), SJ("セーブできませんでした。") + "\r" + line);
+  FileNotice(SJ("セーブできませんでした。"), path ? DisplayName(*path) : SaveSlotFileName(slot), error.Reason());
 }
