@@ -201,12 +201,13 @@ void NewGameCommand() {
 
 void LoadSlotCommand(int slot) {
   if (!ValidSlot(slot) || GameBusy()) return;
-  auto path = plat::ResolveName("\\" + LoadSlotFileName(slot));
-  if (!path) {
-    RefuseFile(LoadSlotFileName(slot), {plat::TFileError{plat::TFileError::Kind::BadName}.Reason()});
-    return;
-  }
-  StartGameFromFile(*path, false);
+  plat::TFileError error;
+  const auto start = [](const std::filesystem::path& path, plat::TFileError*) {
+    StartGameFromFile(path, false);
+    return true;
+  };
+  if (!plat::WithResolvedName("\\" + LoadSlotFileName(slot), error, start))
+    RefuseFile(LoadSlotFileName(slot), {error.Reason()});
 }
 
 void SaveSlotCommand(int slot) {
@@ -216,9 +217,13 @@ void SaveSlotCommand(int slot) {
     return;
   }
   PackScenario();
-  plat::TFileError error{plat::TFileError::Kind::BadName};
-  const auto path = plat::ResolveName("\\" + SaveSlotFileName(slot));
-  if (path && plat::WriteBlockAtomic(*path, &ScenarioBuffer, sizeof(TScenarioRecord), &error)) return;
+  plat::TFileError error;
+  std::string shown = SaveSlotFileName(slot);  // the resolved file's name once there is one
+  const auto write = [&shown](const std::filesystem::path& path, plat::TFileError* e) {
+    shown = DisplayName(path);
+    return plat::WriteBlockAtomic(path, &ScenarioBuffer, sizeof(TScenarioRecord), e);
+  };
+  if (plat::WithResolvedName("\\" + SaveSlotFileName(slot), error, write)) return;
   // A read-only slot file is not replaced: it stays as it is.
-  FileNotice(SJ("セーブできませんでした。"), path ? DisplayName(*path) : SaveSlotFileName(slot), error.Reason());
+  FileNotice(SJ("セーブできませんでした。"), shown, error.Reason());
 }

@@ -22,9 +22,9 @@ constexpr int kChipStripHeight = 60;
 // directory). A name of a folder or of anything else that is no plain file loads nothing. The
 // reason of a failure names the picture.
 bool LoadPicture(std::string_view name, plat::TBitmap& into, TRefusal& why) {
-  plat::TFileError error{plat::TFileError::Kind::BadName};
-  const auto path = plat::ResolveName(name);
-  if (path && into.LoadFromFile(*path, &error)) return true;
+  plat::TFileError error;
+  if (plat::WithResolvedName(name, error, [&into](const auto& path, auto* e) { return into.LoadFromFile(path, e); }))
+    return true;
   why.Reason = SJ("画像「") + std::string(name) + SJ("」を読み込めません（") + error.Reason() + SJ("）");
   return false;
 }
