@@ -25,9 +25,8 @@ constexpr int kClientHeight = 600;
 // its name and the reason on standard error.
 template <class Load>
 void LoadStartupFile(const std::string& cp932Name, Load load) {
-  plat::TFileError error{plat::TFileError::Kind::BadName};
-  const auto path = plat::ResolveName(cp932Name);
-  if (path && load(*path, &error)) return;
+  plat::TFileError error;
+  if (plat::WithResolvedName(cp932Name, error, load)) return;
   plat::PrintErrorLine(RefusalLine(cp932Name.substr(1), error.Reason()));
 }
 }  // namespace

@@ -10,3 +10,5 @@ void RecomputeStrength(TUnitRecord& u) {
   long double q = static_cast<long double>(u.Steps) / static_cast<long double>(u.MaxSteps);
   u.Strength = static_cast<std::int32_t>(plat::Round(q * static_cast<long double>(u.MaxStrength)));
 }
+
+std::string UnitLabel(const TUnitRecord& u) { return u.ArmyName.Str() + " " + u.CommanderName.Str(); }

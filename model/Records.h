@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <bit>
+#include <string>
 #include "model/ShortString.h"
 
 static_assert(std::endian::native == std::endian::little, "the stored records are little-endian");
@@ -228,3 +229,6 @@ static_assert(std::is_trivially_copyable_v<TCityRecord> && std::is_standard_layo
 // The strength rule: Strength := Round(Steps / MaxSteps * MaxStrength), halves to even, formed in
 // extended precision. A unit without steps to count (MaxSteps 0) has strength 0.
 void RecomputeStrength(TUnitRecord& u);
+
+// A unit as messages and lists name it: its army name, a blank and its commander's name.
+std::string UnitLabel(const TUnitRecord& u);

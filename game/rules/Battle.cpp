@@ -45,8 +45,6 @@ std::string CityName(int city) { return Cities[city].Name.Str(); }
 
 std::string Number(std::int64_t n) { return std::to_string(n); }
 
-std::string SideName(int side) { return side >= 0 && side < 4 ? SideNames[side] : std::string(); }
-
 std::int32_t Rounded(long double v) { return static_cast<std::int32_t>(plat::Round(v)); }
 
 // The ratio of the round, which only escalation reads: the attack's multiple of the defence cut
@@ -64,7 +62,7 @@ void AttackersTakeLosses(TPoint hex, bool escalated) {
   if (AttackerSide == PlayerSide) {
     for (int i = 0; i < AttackerCount; ++i)
       if (shares[i] >= 1)
-        ShowBattleMessage(UnitLabel(Units[Attackers[i]]) + SJ("に") + Number(shares[i]) + SJ("のダメージ"));
+        ShowBattleMessage(Damage(Attackers[i], shares[i]));
     ResolveAttackerLossesInteractive(hex, escalated, shares.data());
     return;
   }
@@ -77,19 +75,15 @@ void AttackersTakeLosses(TPoint hex, bool escalated) {
     if (shares[i] < 1) continue;
     const int unit = Attackers[i];
     Units[unit].Steps -= shares[i];
-    ShowBattleMessage(UnitLabel(Units[unit]) + SJ("に") + Number(shares[i]) + SJ("のダメージ"));
+    ShowBattleMessage(Damage(unit, shares[i]));
     if (RollConfusion(unit)) ShowBattleMessage(UnitLabel(Units[unit]) + SJ("が混乱しました。"));
     SettleSteps(unit);
   }
 }
 
-// A defender takes n steps of loss: the damage message, the confusion roll when asked for, then
-// its new strength or its destruction.
-void DefenderTakes(int unit, std::int32_t n, bool roll) {
-  Units[unit].Steps -= n;
-  ShowBattleMessage(UnitLabel(Units[unit]) + SJ("が") + Number(n) + SJ("ポイントのダメージを受けました"));
-  if (roll && RollConfusion(unit)) ShowBattleMessage(UnitLabel(Units[unit]) + SJ("指揮下の軍勢が混乱しました"));
-  SettleSteps(unit);
+// The message of a defender's loss of n steps.
+std::string DefenderDamage(int unit, std::int64_t n) {
+  return UnitLabel(Units[unit]) + SJ("が") + Number(n) + SJ("ポイントのダメージを受けました");
 }
 
 // The defenders' losses in list order, moving them first when they retreat. Each takes its part
@@ -103,12 +97,13 @@ std::int64_t DefendersTakeLosses(bool siege, bool retreat, TPoint retreatHex) {
     if (i + 1 < DefenderCount || siege) {
       const std::int32_t share = LossShare(Units[unit].Steps, DefenderSteps, DefenderLoss);
       sum += share;
-      DefenderTakes(unit, share, !retreat && share >= 1);
+      TakeLoss(unit, share, DefenderDamage(unit, share), !retreat);
     } else if (DefenderLoss > sum) {
       // The rest, with the confusion roll whether or not the defenders fall back.
-      DefenderTakes(unit, static_cast<std::int32_t>(DefenderLoss - sum), true);
+      const std::int32_t rest = static_cast<std::int32_t>(DefenderLoss - sum);
+      TakeLoss(unit, rest, DefenderDamage(unit, rest), true);
     } else {
-      ShowBattleMessage(UnitLabel(Units[unit]) + SJ("が0ポイントのダメージを受けました"));
+      ShowBattleMessage(DefenderDamage(unit, 0));
     }
   }
   return sum;

@@ -10,8 +10,6 @@
 #include "platform/core/Round.h"
 #include "platform/core/Text.h"
 
-std::string UnitLabel(const TUnitRecord& u) { return u.ArmyName.Str() + " " + u.CommanderName.Str(); }
-
 std::int32_t LossShare(std::int32_t steps, std::int64_t totalSteps, std::int32_t loss) {
   if (totalSteps == 0) return 0;
   const std::int64_t share = plat::Round(static_cast<long double>(steps) / static_cast<long double>(totalSteps) *
@@ -41,6 +39,18 @@ bool RollConfusion(int unit) {
   if (plat::Random(6) + 1 < rating) return false;
   u.InOrder = 0;
   return true;
+}
+
+std::string Damage(int unit, std::int32_t n) {
+  return UnitLabel(Units[unit]) + SJ("に") + std::to_string(n) + SJ("のダメージ");
+}
+
+void TakeLoss(int unit, std::int32_t n, const std::string& damage, bool inPlace) {
+  Units[unit].Steps -= n;
+  ShowBattleMessage(damage);
+  if (inPlace && n > 0 && RollConfusion(unit))
+    ShowBattleMessage(UnitLabel(Units[unit]) + SJ("指揮下の軍勢が混乱しました"));
+  SettleSteps(unit);
 }
 
 void DestroyUnit(int unit) {

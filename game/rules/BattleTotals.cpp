@@ -23,8 +23,6 @@ std::string FactorText(long double factor) {
   return std::string(text, end);
 }
 
-std::string SideName(int side) { return side >= 0 && side < 4 ? SideNames[side] : std::string(); }
-
 // The scenario's air support backs a side: side 0 when AirStatus is 3, side 1 when it is 2.
 long double AirFactorFor(int side) {
   if ((side == 0 && AirStatus == 3) || (side == 1 && AirStatus == 2)) return AirSupportFactor;

@@ -24,11 +24,10 @@ void ResolveDeclaredBattles() {
   std::vector<TDeclared> list;
   for (int x = 0; x < MapSize; ++x)
     for (int y = 0; y < MapSize; ++y) {
-      TUnitSlotList units;
-      FindUnitsAt(x, y, units);
+      const int first = FirstUnitAt(x, y);
       bool computers;
-      if (units.Count > 0) {
-        computers = Units[units.Items[0]].Side == ComputerSide;
+      if (first != -1) {
+        computers = Units[first].Side == ComputerSide;
       } else {
         const int city = FindCityAt(x, y);
         computers = city != -1 && Cities[city].Side == ComputerSide;

@@ -49,12 +49,17 @@ bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 // A file's name as a notice gives it (CP932).
 std::string DisplayName(const std::filesystem::path& file) { return plat::EncodeCP932(file.filename().string()); }
 
-// The notice of a refused file: the sentence, then the file and the reason on a line of their
-// own, which standard error repeats.
-void RefuseFile(const std::string& cp932Name, const TRefusal& why) {
-  const std::string line = RefusalLine(cp932Name, why.Reason);
+// The notice of a file that could not be used: the sentence, then the file and the reason on a
+// line of their own, which standard error repeats.
+void FileNotice(const std::string& sentence, const std::string& cp932Name, const std::string& reason) {
+  const std::string line = RefusalLine(cp932Name, reason);
   plat::PrintErrorLine(line);
-  GameUi().ShowNotice(SJ("エラー"), SJ("このファイルはセーブファイルではありません。") + "\r" + line);
+  GameUi().ShowNotice(SJ("エラー"), sentence + "\r" + line);
+}
+
+// The notice of a refused game file, then the map drawn again.
+void RefuseFile(const std::string& cp932Name, const TRefusal& why) {
+  FileNotice(SJ("このファイルはセーブファイルではありません。"), cp932Name, why.Reason);
   GameUi().RedrawMap();
 }
 
@@ -196,12 +201,13 @@ void NewGameCommand() {
 
 void LoadSlotCommand(int slot) {
   if (!ValidSlot(slot) || GameBusy()) return;
-  auto path = plat::ResolveName("\\" + LoadSlotFileName(slot));
-  if (!path) {
-    RefuseFile(LoadSlotFileName(slot), {plat::TFileError{plat::TFileError::Kind::BadName}.Reason()});
-    return;
-  }
-  StartGameFromFile(*path, false);
+  plat::TFileError error;
+  const auto start = [](const std::filesystem::path& path, plat::TFileError*) {
+    StartGameFromFile(path, false);
+    return true;
+  };
+  if (!plat::WithResolvedName("\\" + LoadSlotFileName(slot), error, start))
+    RefuseFile(LoadSlotFileName(slot), {error.Reason()});
 }
 
 void SaveSlotCommand(int slot) {
@@ -211,11 +217,13 @@ void SaveSlotCommand(int slot) {
     return;
   }
   PackScenario();
-  plat::TFileError error{plat::TFileError::Kind::BadName};
-  const auto path = plat::ResolveName("\\" + SaveSlotFileName(slot));
-  if (path && plat::WriteBlockAtomic(*path, &ScenarioBuffer, sizeof(TScenarioRecord), &error)) return;
+  plat::TFileError error;
+  std::string shown = SaveSlotFileName(slot);  // the resolved file's name once there is one
+  const auto write = [&shown](const std::filesystem::path& path, plat::TFileError* e) {
+    shown = DisplayName(path);
+    return plat::WriteBlockAtomic(path, &ScenarioBuffer, sizeof(TScenarioRecord), e);
+  };
+  if (plat::WithResolvedName("\\" + SaveSlotFileName(slot), error, write)) return;
   // A read-only slot file is not replaced: it stays as it is.
-  const std::string line = RefusalLine(path ? DisplayName(*path) : SaveSlotFileName(slot), error.Reason());
-  plat::PrintErrorLine(line);
-  GameUi().ShowNotice(SJ("エラー"), SJ("セーブできませんでした。") + "\r" + line);
+  FileNotice(SJ("セーブできませんでした。"), shown, error.Reason());
 }

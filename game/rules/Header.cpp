@@ -81,6 +81,11 @@ std::string SideNames[4] = {
     plat::EncodeCP932("Mord方"), plat::EncodeCP932("Tarn方"),
     plat::EncodeCP932("警察予備隊"), plat::EncodeCP932("ソビエト義勇軍")};
 
+const std::string& SideName(int side) {
+  static const std::string none;
+  return side >= 0 && side < 4 ? SideNames[side] : none;
+}
+
 const std::string RankNames[3] = {
     plat::EncodeCP932("部隊"), plat::EncodeCP932("中級司令部"), plat::EncodeCP932("上級司令部")};
 

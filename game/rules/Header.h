@@ -141,4 +141,7 @@ extern const std::string RankNames[3];
 extern const std::string AirStatusNames[4];
 extern const std::string PhaseNames[30];
 
+// SideNames[side], empty for a side outside 0..3.
+const std::string& SideName(int side);
+
 constexpr bool OnMapHex(int x, int y) { return x >= 0 && x < MapSize && y >= 0 && y < MapSize; }

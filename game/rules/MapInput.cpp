@@ -83,9 +83,7 @@ void Replenish() {
     int nx, ny;
     HexNeighbour(u.X, u.Y, d, nx, ny);
     if (!OnMapHex(nx, ny)) continue;
-    TUnitSlotList near;
-    FindUnitsAt(nx, ny, near);
-    if (near.Count > 0 && Units[near.Items[0]].Side == ComputerSide) return;
+    if (const int near = FirstUnitAt(nx, ny); near != -1 && Units[near].Side == ComputerSide) return;
   }
   MovingUnit = unit;
   if (PlayerSide < 0 || PlayerSide > 2) return;
@@ -219,16 +217,20 @@ void NextOrder() {
   CarryOutOrder(unit, phCorpsSelected);
 }
 
+// A move order is over, carried out, undone or dropped: the range and its grids go, and the corps
+// stays selected.
+void EndMoveOrder() {
+  ResetMoveGrids();
+  ReachHighlight = 0;
+  ShowMoveCost = 0;
+  Phase = phCorpsSelected;
+  GameUi().RedrawMap();
+}
+
 // Phase 4: a reachable hex is the destination; any other click drops the move order.
 void ChooseDestination() {
-  if (!IsUnit(MovingUnit) || !OnMapHex(MouseHex.X, MouseHex.Y) || NotReachable[MouseHex.X][MouseHex.Y] != 0) {
-    ResetMoveGrids();
-    Phase = phCorpsSelected;
-    ReachHighlight = 0;
-    ShowMoveCost = 0;
-    GameUi().RedrawMap();
-    return;
-  }
+  if (!IsUnit(MovingUnit) || !OnMapHex(MouseHex.X, MouseHex.Y) || NotReachable[MouseHex.X][MouseHex.Y] != 0)
+    return EndMoveOrder();
   TUnitRecord& mover = Units[MovingUnit];
   UndoHex = {mover.X, mover.Y};
   SetUnitDestination(mover, MouseHex.X, MouseHex.Y);
@@ -260,12 +262,8 @@ void ConfirmMove() {
     mover.ActionPoints = ReachGrid[mover.X][mover.Y];
     mover.CanMove = 1;
   }
-  ResetMoveGrids();
-  ReachHighlight = 0;
   if (!kept) PutMoverBack(mover, false);
-  ShowMoveCost = 0;
-  GameUi().RedrawMap();
-  Phase = phCorpsSelected;
+  EndMoveOrder();
 }
 
 // Phase 5: the attacker chosen again (after the right button in phase 6).
@@ -295,14 +293,13 @@ void ChooseTarget() {
     return;
   }
   // Who holds the hex is told by its first unit, subordinate or not.
-  TUnitSlotList held;
-  FindUnitsAt(target.X, target.Y, held);
+  const int held = FirstUnitAt(target.X, target.Y);
   const int city = FindCityAt(target.X, target.Y);
-  if (held.Count > 0 && Units[held.Items[0]].Side == PlayerSide) {
+  if (held != -1 && Units[held].Side == PlayerSide) {
     GameUi().ShowNotice(SJ("攻撃選択ミス"), SJ("敵ユニットの存在するへクスを攻撃して下さい"));
     return;
   }
-  if (held.Count == 0 && city != -1 && Cities[city].Side == PlayerSide) {
+  if (held == -1 && city != -1 && Cities[city].Side == PlayerSide) {
     GameUi().ShowNotice(SJ("攻撃選択ミス"), SJ("敵の城を攻撃して下さい"));
     return;
   }
@@ -346,19 +343,11 @@ void RightButton(int x, int y) {
   switch (Phase) {
     case phMove:
       // The move order is dropped; the corps stays selected.
-      ResetMoveGrids();
-      Phase = phCorpsSelected;
-      ReachHighlight = 0;
-      ShowMoveCost = 0;
-      GameUi().RedrawMap();
+      EndMoveOrder();
       break;
     case phMoveConfirm:
-      ResetMoveGrids();
       if (IsUnit(MovingUnit)) PutMoverBack(Units[MovingUnit], true);
-      Phase = phCorpsSelected;
-      ReachHighlight = 0;
-      ShowMoveCost = 0;
-      GameUi().RedrawMap();
+      EndMoveOrder();
       break;
     case phAttackSelect:
       Phase = phAttack;

@@ -11,8 +11,7 @@ namespace {
 bool Rally(TUnitRecord& u, std::int32_t morale) {
   if (!(plat::Random(6) < morale)) return false;
   u.InOrder = 1;
-  GameUi().ShowNotice(SJ("士気回復"), u.ArmyName.Str() + " " + u.CommanderName.Str() + SJ("指揮下の軍勢の") + "\r" +
-                                          SJ("士気が回復しました。"));
+  GameUi().ShowNotice(SJ("士気回復"), UnitLabel(u) + SJ("指揮下の軍勢の") + "\r" + SJ("士気が回復しました。"));
   return true;
 }
 

@@ -17,18 +17,20 @@ plat::TMediaPlayer* MusicPlayer() { return g_player; }
 bool PlayMusic(const std::string& name) {
   StopMusic();
   if (!g_player) return true;
-  std::string reason = plat::TFileError{plat::TFileError::Kind::BadName}.Reason();
-  bool ok = false;
-  if (auto path = plat::ResolveName("\\Midi\\" + name)) {
-    g_player->FileName = *path;
+  plat::TFileError error;
+  std::string reason;  // why the resolved file does not play
+  const auto play = [&reason](const std::filesystem::path& path, plat::TFileError*) {
+    g_player->FileName = path;
     g_player->OpenFailure.clear();
     if (!g_player->Open()) reason = g_player->OpenFailure.empty() ? SJ("開けません") : g_player->OpenFailure;
     else if (!g_player->Play()) reason = SJ("再生できません");
-    else ok = true;
-  }
+    else return true;
+    return false;
+  };
+  const bool ok = plat::WithResolvedName("\\Midi\\" + name, error, play);
   if (!ok) {
     g_player->Close();
-    const std::string line = RefusalLine("Midi\\" + name, reason);
+    const std::string line = RefusalLine("Midi\\" + name, reason.empty() ? error.Reason() : reason);
     plat::PrintErrorLine(line);
     GameUi().ShowNotice(SJ("エラー"), "\\Midi\\" + name + SJ("がありません。") + "\r" + line);
     GameUi().CloseMainWindow();

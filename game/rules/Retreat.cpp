@@ -32,11 +32,7 @@ TPoint Neighbour(TPoint hex, int d) {
 
 bool Same(TPoint a, TPoint b) { return a.X == b.X && a.Y == b.Y; }
 
-bool HoldsUnits(TPoint hex) {
-  TUnitSlotList units;
-  FindUnitsAt(hex.X, hex.Y, units);
-  return units.Count > 0;
-}
+bool HoldsUnits(TPoint hex) { return FirstUnitAt(hex.X, hex.Y) != -1; }
 
 // The price of the step in direction d into hex (the hex behind it lies on the map too).
 int StepPrice(TPoint hex, int d) {
@@ -53,20 +49,6 @@ bool OpenFor(TPoint hex, int d, int side, TPoint occupied) {
 }
 
 TPoint UnitHex(int unit) { return TPoint{Units[unit].X, Units[unit].Y}; }
-
-// The unit takes n steps of loss: the damage message, the confusion roll when it stays in place
-// and lost something, then its new strength or its destruction.
-void TakeLoss(int unit, std::int32_t n, const std::string& damage, bool inPlace) {
-  Units[unit].Steps -= n;
-  ShowBattleMessage(damage);
-  if (inPlace && n > 0 && RollConfusion(unit))
-    ShowBattleMessage(UnitLabel(Units[unit]) + SJ("指揮下の軍勢が混乱しました"));
-  SettleSteps(unit);
-}
-
-std::string Damage(int unit, std::int32_t n) {
-  return UnitLabel(Units[unit]) + SJ("に") + std::to_string(n) + SJ("のダメージ");
-}
 
 // Subordinates end where their commanders ended (written directly: their fortification stays).
 void FollowCommanders() {
@@ -107,17 +89,7 @@ std::int64_t EncirclementOverMap() {
 
 }  // namespace
 
-bool InEnemyZone(TPoint hex, int side) {
-  for (int e = 1; e <= 6; ++e) {
-    const TPoint m = Neighbour(hex, e);
-    if (!OnMapHex(m.X, m.Y)) continue;
-    TUnitSlotList units;
-    FindUnitsAt(m.X, m.Y, units);
-    if (units.Count == 0 || Units[units.Items[0]].Side == side) continue;
-    if (StepPrice(m, e) < kPriceLimit) return true;
-  }
-  return false;
-}
+bool InEnemyZone(TPoint hex, int side) { return EnemyZoneProbe(hex.X, hex.Y, side, kPriceLimit); }
 
 bool FindRetreatPath(TPoint H, int side, TPoint& R, TPoint& F, TPoint occupied) {
   RefreshBattleView(H);

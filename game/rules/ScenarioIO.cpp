@@ -22,9 +22,9 @@ constexpr int kChipStripHeight = 60;
 // directory). A name of a folder or of anything else that is no plain file loads nothing. The
 // reason of a failure names the picture.
 bool LoadPicture(std::string_view name, plat::TBitmap& into, TRefusal& why) {
-  plat::TFileError error{plat::TFileError::Kind::BadName};
-  const auto path = plat::ResolveName(name);
-  if (path && into.LoadFromFile(*path, &error)) return true;
+  plat::TFileError error;
+  if (plat::WithResolvedName(name, error, [&into](const auto& path, auto* e) { return into.LoadFromFile(path, e); }))
+    return true;
   why.Reason = SJ("画像「") + std::string(name) + SJ("」を読み込めません（") + error.Reason() + SJ("）");
   return false;
 }
@@ -57,14 +57,22 @@ struct TLoadedPictures {
     plat::TColor Key;
   };
   std::map<std::string, TIcon, std::less<>> Decoded;
-  std::string LastName;         // the name of the last unit picture added
-  std::string LastDecodedName;  // the name whose picture LastUnitPicture holds
+  std::string LastName;  // the last unit picture the record names, whose picture LastUnitPicture keeps
 };
+
+// The last non-empty picture name of the record's unit slots, in the order they are loaded.
+std::string LastUnitPictureName(const TScenarioRecord& r) {
+  std::string last;
+  for (int n = 1; n <= MaxUnitSlot; ++n) {
+    if (!r.Units[n].ReadyPicture.IsEmpty()) last = r.Units[n].ReadyPicture.View();
+    if (!r.Units[n].MovedPicture.IsEmpty()) last = r.Units[n].MovedPicture.View();
+  }
+  return last;
+}
 
 // Adds a unit picture to the icons, its top-left pixel being the transparent colour.
 bool AddUnitIcon(std::string_view name, TLoadedPictures& p, std::int32_t& index, TRefusal& why) {
   p.AnyUnitPicture = true;
-  p.LastName = name;
   if (auto known = p.Decoded.find(name); known != p.Decoded.end()) {
     const plat::TBitmap icon = *p.Icons.Image(known->second.Index);  // a copy: the list grows
     index = p.Icons.AddMasked(icon, known->second.Key);
@@ -75,13 +83,14 @@ bool AddUnitIcon(std::string_view name, TLoadedPictures& p, std::int32_t& index,
   const plat::TColor key = picture.Pixel(0, 0);
   index = p.Icons.AddMasked(picture, key);
   p.Decoded.emplace(std::string(name), TLoadedPictures::TIcon{index, key});
-  p.LastUnitPicture = std::move(picture);
-  p.LastDecodedName = name;
+  if (name == p.LastName) p.LastUnitPicture = std::move(picture);
   return true;
 }
 
 bool LoadScenarioPictures(const TScenarioRecord& r, TLoadedPictures& p, TRefusal& why) {
   if (!LoadPicture("\\image\\mask.bmp", p.Mask, why)) return false;
+  // The last unit picture named stays in UnitPictureBitmap, as if every slot had loaded its own.
+  p.LastName = LastUnitPictureName(r);
   for (int n = 1; n <= MaxUnitSlot; ++n) {
     const TUnitRecord& u = r.Units[n];
     p.ReadyIcon[n] = u.ReadyIcon;  // an empty name keeps the stored index
@@ -89,8 +98,6 @@ bool LoadScenarioPictures(const TScenarioRecord& r, TLoadedPictures& p, TRefusal
     if (!u.ReadyPicture.IsEmpty() && !AddUnitIcon(u.ReadyPicture.View(), p, p.ReadyIcon[n], why)) return false;
     if (!u.MovedPicture.IsEmpty() && !AddUnitIcon(u.MovedPicture.View(), p, p.MovedIcon[n], why)) return false;
   }
-  // The last unit picture named stays in UnitPictureBitmap, as if every slot had loaded its own.
-  if (p.LastName != p.LastDecodedName && !LoadPicture(p.LastName, p.LastUnitPicture, why)) return false;
   if (!r.EndingPictureName.IsEmpty()) {
     if (!LoadPicture(r.EndingPictureName.View(), p.Ending, why)) return false;
     p.HasEnding = true;

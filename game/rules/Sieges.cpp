@@ -39,9 +39,8 @@ void ChangeCityOwner(int city) {
 
 void UpdateCityOwnership() {
   for (int i = 1; i < NextCityIndex; ++i) {
-    TUnitSlotList units;
-    FindUnitsAt(Cities[i].X, Cities[i].Y, units);
-    if (units.Count > 0 && Units[units.Items[0]].Side != Cities[i].Side) ChangeCityOwner(i);
+    const int first = FirstUnitAt(Cities[i].X, Cities[i].Y);
+    if (first != -1 && Units[first].Side != Cities[i].Side) ChangeCityOwner(i);
   }
 }
 

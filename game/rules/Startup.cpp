@@ -129,10 +129,10 @@ std::string GetField(std::string_view line, std::string_view sep, int n) {
 }
 
 bool LoadCRT(const std::string& fileName) {
-  auto path = plat::ResolveName(fileName);
   plat::TStringList lines;
-  plat::TFileError error{plat::TFileError::Kind::BadName};
-  if (!path || !lines.LoadFromFile(*path, &error)) {
+  plat::TFileError error;
+  const auto load = [&lines](const auto& path, auto* e) { return lines.LoadFromFile(path, e); };
+  if (!plat::WithResolvedName(fileName, error, load)) {
     plat::PrintErrorLine(RefusalLine(fileName, error.Reason()));
     return false;
   }

@@ -11,11 +11,6 @@ namespace {
 
 std::string Num(long long v) { return std::to_string(v); }
 
-const std::string& SideName(int side) {
-  static const std::string none;
-  return side >= 0 && side < 4 ? SideNames[side] : none;
-}
-
 // The phase text without the faction word it begins with (six bytes; for the replenishment phase,
 // which has none, the word 再編成).
 std::string PhasePart(int phase) {
@@ -96,7 +91,7 @@ std::vector<std::string> BuildCommanderList() {
     const TUnitRecord& u = Units[slot];
     if (u.OnMap == 0 || u.Superior != -1) continue;
     CommanderList[CommanderListCount++] = slot;
-    rows.push_back(u.ArmyName.Str() + " " + u.CommanderName.Str());
+    rows.push_back(UnitLabel(u));
   }
   return rows;
 }

@@ -66,19 +66,22 @@ void ClearSupplyGrid() {
     for (std::int32_t& value : column) value = -1;
 }
 
-bool SupplyZocBlocked(int X, int Y, std::string_view /*path*/, int /*row*/, int /*range*/) {
+bool EnemyZoneProbe(int X, int Y, int side, int priceLimit) {
   for (int i = 1; i <= 6; ++i) {
     int NX = X, NY = Y;
     HexNeighbour(X, Y, i, NX, NY);
     if (!OnMapHex(NX, NY)) continue;
     const int there = FirstUnitAt(NX, NY);
-    if (there == -1 || Units[there].Side == ActiveSide) continue;
+    if (there == -1 || Units[there].Side == side) continue;
     bool onRoad = false;
     const char probe[1] = {static_cast<char>('0' + i)};
-    if (MoveCost(NX, NY, ZocProbeRow, std::string_view(probe, 1), onRoad) < kSupplyZocProbeLimit)
-      return FirstUnitAt(X, Y) == -1;
+    if (MoveCost(NX, NY, ZocProbeRow, std::string_view(probe, 1), onRoad) < priceLimit) return true;
   }
   return false;
+}
+
+bool SupplyZocBlocked(int X, int Y, std::string_view /*path*/, int /*row*/, int /*range*/) {
+  return EnemyZoneProbe(X, Y, ActiveSide, kSupplyZocProbeLimit) && FirstUnitAt(X, Y) == -1;
 }
 
 void SupplyFlood(int X, int Y, std::string_view path, int side, int row, int e, int range) {
@@ -152,8 +155,7 @@ void ApplySupplyAttrition(int side) {
       continue;
     }
     u.OnMap = 0;
-    GameUi().AskConfirm(SJ("補給切れ除去"), u.ArmyName.Str() + " " + u.CommanderName.Str() + SJ("が") + "\r" +
-                                               SJ("補給切れにより全滅します。"));
+    GameUi().AskConfirm(SJ("補給切れ除去"), UnitLabel(u) + SJ("が") + "\r" + SJ("補給切れにより全滅します。"));
     StartRoutines().CheckCommanderKilled(i);
   }
   ClearSupplyGrid();

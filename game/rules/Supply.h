@@ -19,6 +19,10 @@ constexpr int SupplyExtensionRange = 3;
 // Every hex of SupplyGrid := -1.
 void ClearSupplyGrid();
 
+// True when a neighbour of (X, Y) on the map has a first unit of a side other than side, and the
+// probe of cost row 8 can enter that neighbour from (X, Y) for less than priceLimit.
+bool EnemyZoneProbe(int X, int Y, int side, int priceLimit);
+
 // True when the enemy's zone of control stops supply from entering (X, Y): the first unit of a
 // neighbour belongs to a side other than ActiveSide, the probe of cost row 8 can enter that
 // neighbour from (X, Y) for less than 40, and no unit stands on (X, Y). The path, the cost row

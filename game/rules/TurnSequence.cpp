@@ -28,13 +28,15 @@ constexpr std::int32_t kComputerTurnPoints = 10;
 
 bool ValidSide(int side) { return side >= 0 && side <= 2; }
 
-// The computer side's points get no cap; a sum beyond the 32-bit range stays at its top.
-void AddComputerReplacementPoints(int side) {
+// ReplacementPoints[side] += ReplacementsDue(side), the sum at most cap.
+void AddReplacementPoints(int side, std::int64_t cap) {
   if (!ValidSide(side)) return;
   const std::int64_t sum = std::int64_t{ReplacementPoints[side]} + ReplacementsDue(side);
-  constexpr std::int64_t kTop = std::numeric_limits<std::int32_t>::max();
-  ReplacementPoints[side] = static_cast<std::int32_t>(std::min(sum, kTop));
+  ReplacementPoints[side] = static_cast<std::int32_t>(std::min(sum, cap));
 }
+
+// The computer side's points get no cap; a sum beyond the 32-bit range stays at its top.
+void AddComputerReplacementPoints(int side) { AddReplacementPoints(side, std::numeric_limits<std::int32_t>::max()); }
 
 // The human side's replenishment (2) is over: its formation phase (27).
 void OpenFormation() {
@@ -200,9 +202,8 @@ void PlaceReinforcements(int side) {
 }
 
 bool ReinforcementHexFree(int unit) {
-  TUnitSlotList there;
-  FindUnitsAt(Units[unit].X, Units[unit].Y, there);
-  return there.Count == 0 || Units[there.Items[0]].Side == Units[unit].Side;
+  const int there = FirstUnitAt(Units[unit].X, Units[unit].Y);
+  return there == -1 || Units[there].Side == Units[unit].Side;
 }
 
 void AllocateReplacementsAI() {
@@ -307,8 +308,4 @@ std::int32_t ReplacementsDue(int side) {
   return t >= 0 && t < kReplacementTurns ? ReplacementTable[side][t] : 0;
 }
 
-void TopUpPlayerReplacementPoints(int side) {
-  if (!ValidSide(side)) return;
-  const std::int64_t sum = std::int64_t{ReplacementPoints[side]} + ReplacementsDue(side);
-  ReplacementPoints[side] = static_cast<std::int32_t>(std::min<std::int64_t>(sum, kReplacementPointCap));
-}
+void TopUpPlayerReplacementPoints(int side) { AddReplacementPoints(side, kReplacementPointCap); }

@@ -24,10 +24,7 @@ TUnitStatusTexts InfoTexts(int unit) {
 
 }  // namespace
 
-TUnitRows::TUnitRows() {
-  std::fill(std::begin(RowUnits), std::end(RowUnits), -1);
-  for (auto& row : RowSubordinates) std::fill(std::begin(row), std::end(row), -1);
-}
+TUnitRows::TUnitRows() { Open(0, nullptr); }
 
 void TUnitRows::Open(int count, const std::int32_t* units) {
   Cancelled = false;
@@ -144,7 +141,7 @@ int TUnitRows::ChosenUnit(int r) const {
 
 std::string UnitRowText(int unit) {
   if (!IsUnitSlot(unit)) return {};
-  return Units[unit].ArmyName.Str() + " " + Units[unit].CommanderName.Str();
+  return UnitLabel(Units[unit]);
 }
 
 bool SubordinatesVisible(int unit) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/BlockFile.h"
+
 namespace plat {
 
 // Resolves a CP932 name such as "\image\default.bmp" (appended to the current directory; '\' and '/'
@@ -15,5 +17,15 @@ std::optional<std::filesystem::path> ResolveName(std::string_view cp932Name);
 
 // The same, relative to the given base folder instead of the current directory.
 std::optional<std::filesystem::path> ResolveNameIn(const std::filesystem::path& base, std::string_view cp932Name);
+
+// Resolves cp932Name as ResolveName does and returns op(path, &error), error being BadName
+// beforehand, so that an op which fails without a reason of its own reports that; a name that
+// does not resolve returns false with error BadName and op is not called.
+template <class Op>
+bool WithResolvedName(std::string_view cp932Name, TFileError& error, Op op) {
+  error = TFileError{TFileError::Kind::BadName};
+  const std::optional<std::filesystem::path> path = ResolveName(cp932Name);
+  return path && op(*path, &error);
+}
 
 } // namespace plat
