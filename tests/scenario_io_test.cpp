@@ -594,8 +594,11 @@ TEST_F(ScenarioIOTest, TheLastUnitPictureNamedStaysInTheWorkPicture) {
   auto r = PatternRecord();
   r->Units[3].MovedPicture.Assign("\\image\\units\\a.bmp");  // decoded for unit 1 already
   ScenarioBuffer = *r;
+  TOpenCounter counter(dir_ / "image" / "units" / "a.bmp");
+  ASSERT_TRUE(counter.Watching());
   ASSERT_TRUE(UnpackScenario());
   EXPECT_EQ(UnitPictureBitmap, UnitPicture(kKey, kInk));
+  EXPECT_EQ(counter.Opens(), 1) << "named again after another picture, still read once";
 }
 
 TEST_F(ScenarioIOTest, RecordFilesReadTheirFirstBytesFromRegularFilesOnly) {
