@@ -20,6 +20,10 @@ void ScreenToHex(int px, int py, int& column, int& row);
 int FindCityAt(int X, int Y);
 // Every unit of slots 0..140 on the map standing on the hex.
 void FindUnitsAt(int X, int Y, TUnitSlotList& list);
+// The same, only units of the given side.
+void FindSideUnitsAt(int X, int Y, int side, TUnitSlotList& list);
+// The same, only top-level units (Superior -1), of both sides.
+void FindCommandersAt(int X, int Y, TUnitSlotList& list);
 
 // The first unit that FindUnitsAt lists on the hex (the one whose side holds it), -1 for none.
 int FirstUnitAt(int X, int Y);
@@ -34,10 +38,6 @@ public:
   TUnitsAtSnapshot(const TUnitsAtSnapshot&) = delete;
   TUnitsAtSnapshot& operator=(const TUnitsAtSnapshot&) = delete;
 };
-// The same, only units of the given side.
-void FindSideUnitsAt(int X, int Y, int side, TUnitSlotList& list);
-// The same, only top-level units (Superior -1), of both sides.
-void FindCommandersAt(int X, int Y, TUnitSlotList& list);
 
 // Puts the unit on the hex; a change of hex ends its field fortification.
 void SetUnitPosition(int unit, int X, int Y);
