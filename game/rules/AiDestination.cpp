@@ -111,11 +111,7 @@ void ListEnemyStacks() {
       const TScoredHex& from = MoveCandidates[c];
       int nx = from.X, ny = from.Y;
       HexNeighbour(from.X, from.Y, d, nx, ny);
-      if (!OnMapHex(nx, ny)) continue;
-      TUnitSlotList units;
-      FindUnitsAt(nx, ny, units);
-      if (units.Count == 0 || Units[units.Items[0]].Side == ComputerSide) continue;
-      if (!IsNewObjectiveHex(units.Items[0])) continue;
+      if (!HexHeldAgainst(nx, ny, ComputerSide) || !IsNewObjectiveHex(FirstUnitAt(nx, ny))) continue;
       std::int32_t score = WrapAdd(0, std::int64_t{kStackPerPoint} * ReachGrid[from.X][from.Y]);
       for (int ring = 1; ring <= 6; ++ring) {
         int rx = nx, ry = ny;

@@ -276,9 +276,7 @@ bool IsHexFlanked(int X, int Y) {
   auto holdsNoEnemy = [X, Y](int d) {
     int nx = X, ny = Y;
     HexNeighbour(X, Y, d, nx, ny);
-    if (!OnMapHex(nx, ny)) return true;
-    const int first = FirstUnitAt(nx, ny);
-    return first == -1 || Units[first].Side == ComputerSide;
+    return !HexHeldAgainst(nx, ny, ComputerSide);
   };
   for (int d = 1; d <= 6; ++d) {
     int nx = X, ny = Y;

@@ -561,10 +561,7 @@ TPoint ChooseAttackHex(int unit) {
     }
     SetTarget(u, kNoHex);
   };
-  auto enemyStack = [](const TUnitRecord&, int X, int Y) {
-    const int first = FirstUnitAt(X, Y);
-    return first != -1 && !Own(Units[first]);
-  };
+  auto enemyStack = [](const TUnitRecord&, int X, int Y) { return HexHeldAgainst(X, Y, ComputerSide); };
   auto enemyCity = [](const TUnitRecord& attacker, int X, int Y) {
     const int city = FindCityAt(X, Y);
     return city != -1 && Cities[city].Side != attacker.Side;
