@@ -63,12 +63,6 @@ constexpr int kPerRayNearness = 6;          // times (kFar - DistanceToMask)
 
 int ReachAt(int X, int Y) { return OnMapHex(X, Y) ? ReachGrid[X][Y] : -1; }
 
-int RoadSides(int X, int Y) {
-  int n = 0;
-  for (std::int32_t flag : HexMap[X][Y].Road) n += flag > 0;
-  return n;
-}
-
 void AppendObjective(const TScoredHex& e) {
   if (ObjectiveCandidateCount < ObjectiveCandidateListSize) ObjectiveCandidates[ObjectiveCandidateCount++] = e;
 }
@@ -116,9 +110,9 @@ void ListEnemyStacks() {
       for (int ring = 1; ring <= 6; ++ring) {
         int rx = nx, ry = ny;
         HexNeighbour(nx, ny, ring, rx, ry);
-        if (OnMapHex(rx, ry)) score = WrapAdd(score, kStackPerRoad * RoadSides(rx, ry));
+        if (OnMapHex(rx, ry)) score = WrapAdd(score, kStackPerRoad * RoadSideCount(rx, ry));
       }
-      score = WrapAdd(score, kStackPerRoad * RoadSides(nx, ny));
+      score = WrapAdd(score, kStackPerRoad * RoadSideCount(nx, ny));
       AppendObjective({nx, ny, score, 0});
     }
 }

@@ -115,7 +115,7 @@ std::int32_t ScoreCandidate(int X, int Y, bool enemyAlways, int riverWeight) {
   score = WrapAdd(score, OwnTerrainWeight(cell.Terrain));
   score = WrapAdd(score, std::int64_t{riverWeight} * FlagsSet(cell.River));
   score = WrapAdd(score, std::int64_t{kPerTerrainRun} * (kFar - ScoreTerrainRuns(X, Y)));
-  if (const int roads = FlagsSet(cell.Road); roads >= kJunctionRoads)
+  if (const int roads = RoadSideCount(X, Y); roads >= kJunctionRoads)
     score = WrapAdd(score, std::int64_t{kPerJunctionRoad} * roads);
 
   for (int yy = Y - 2; yy <= Y + 2; ++yy)
@@ -249,11 +249,7 @@ void ScoreAITargets() {
   }
 }
 
-bool HexLinkCountNotOne(int X, int Y) {
-  int roads = 0;
-  for (std::int32_t flag : HexMap[X][Y].Road) roads += flag > 0;
-  return roads != 1;
-}
+bool HexLinkCountNotOne(int X, int Y) { return RoadSideCount(X, Y) != 1; }
 
 int ScoreTerrainRuns(int X, int Y) {
   int m = 0;
