@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "game/rules/AiMask.h"
 #include "game/rules/AttackOdds.h"
@@ -377,13 +376,10 @@ TPoint WalkPath(int X, int Y, int points, int row, std::string_view path) {
 }
 
 int FindFrontDirection(int enemy) {
+  const TUnitsAtSnapshot unitsStayPut;
   const TUnitRecord& j = Units[enemy];
   const int jx = j.X, jy = j.Y;
 
-  // The living units by hex, in slot order, as FindUnitsAt lists them.
-  std::vector<int> byHex[MapSize][MapSize];
-  for (int i = 0; i <= MaxUnitSlot; ++i)
-    if (Units[i].OnMap != 0 && OnMapHex(Units[i].X, Units[i].Y)) byHex[Units[i].X][Units[i].Y].push_back(i);
   // Whether j stands outside a unit's facing sector, worked out once per unit.
   signed char outsideFacing[MaxUnitSlot + 1];
   std::memset(outsideFacing, -1, sizeof outsideFacing);
@@ -398,9 +394,12 @@ int FindFrontDirection(int enemy) {
     ray.Take();
     for (int X = 0; X < MapSize; ++X)
       for (int Y = 0; Y < MapSize; ++Y) {
-        if (byHex[X][Y].empty() || !sector.Marked(X, Y)) continue;
+        if (!sector.Marked(X, Y) || FirstUnitAt(X, Y) == -1) continue;
+        TUnitSlotList units;
+        FindUnitsAt(X, Y, units);
         int t = 0;
-        for (const int k : byHex[X][Y]) {
+        for (int i = 0; i < units.Count; ++i) {
+          const int k = units.Items[i];
           const TUnitRecord& friendUnit = Units[k];
           if (friendUnit.Side != PlayerSide || HexDistance({X, Y}, {jx, jy}) >= kFriendDistance) continue;
           if (outsideFacing[k] == -1) {
