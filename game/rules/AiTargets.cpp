@@ -159,11 +159,12 @@ void ScoreLocalRoads() {
   }
 }
 
-// Candidates that enemy units close in on from two sides.
+// Candidates that enemy units close in on from two sides. Each candidate's floods start on reset
+// grids and leave them reset; without candidates the grids stay as they are.
 void ScoreFlanks() {
+  if (AITargetCandidateCount > 0) ResetMoveGrids();
   for (int c = 0; c < AITargetCandidateCount; ++c) {
     TScoredHex& e = AITargetCandidates[c];
-    ResetMoveGrids();
     for (int i = 0; i <= MaxUnitSlot; ++i) {
       const TUnitRecord& u = Units[i];
       if (!AlivePlayerUnit(u) || HexDistance({u.X, u.Y}, {e.X, e.Y}) >= kFlankFloodDistance) continue;
