@@ -240,13 +240,11 @@ void ScoreAITargets() {
     AITargets[AITargetCount++] = {AIFixedTarget.X, AIFixedTarget.Y, 0, 0};
   for (int c = 0; c < AITargetCandidateCount && c < kBestExamined; ++c)
     OfferTarget(AITargetCandidates[c], kBestSpacing);
+  // Offered once for any number of enemy units near it: an offer either takes the candidate, whose
+  // hex then bars it, or leaves the targets as they were.
   for (int c = 0; c < AITargetCandidateCount; ++c) {
     const TScoredHex& e = AITargetCandidates[c];
-    for (int i = 1; i <= MaxUnitSlot; ++i) {
-      const TUnitRecord& u = Units[i];
-      if (AlivePlayerUnit(u) && HexDistance({u.X, u.Y}, {e.X, e.Y}) <= kNearEnemy)
-        OfferTarget(e, kNearEnemySpacing);
-    }
+    if (LastPlayerUnitWithin({e.X, e.Y}, kNearEnemy) != -1) OfferTarget(e, kNearEnemySpacing);
   }
 }
 
