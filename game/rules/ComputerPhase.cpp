@@ -409,15 +409,14 @@ void ShareOutStrategicTargets() {
     u.AwaitingObjective = 1;
   }
 
-  std::int64_t nearCount = 0, allCount = 0;  // c1 and c2
+  // The units found near their targets so far. It stands for both c1, which sizes the near shares,
+  // and c2, which sizes the far ones: the two always count the same units.
+  std::int64_t nearCount = 0;
   for (int k = 0; k < AITargetCount; ++k) {
     const TScoredHex& target = AITargets[k];
     BuildCommandersByDistance(ObjectiveCommanderCount, ObjectiveCommanders, target.X, target.Y);
     ForNearestWaiting(target, ShareOfTargets(weights[k], total, n), [&](TUnitRecord&, int distance) {
-      if (distance <= kNearTarget) {
-        ++nearCount;
-        ++allCount;
-      }
+      if (distance <= kNearTarget) ++nearCount;
     });
     ForNearestWaiting(target, ShareOfTargets(weights[k], total, nearCount - 1), [&](TUnitRecord& u, int distance) {
       if (distance <= kNearTarget) Allocate(u, target);
@@ -426,7 +425,7 @@ void ShareOutStrategicTargets() {
   for (int k = 0; k < AITargetCount; ++k) {
     const TScoredHex& target = AITargets[k];
     BuildCommandersByDistance(ObjectiveCommanderCount, ObjectiveCommanders, target.X, target.Y);
-    ForNearestWaiting(target, ShareOfTargets(weights[k], total, allCount), [&](TUnitRecord& u, int distance) {
+    ForNearestWaiting(target, ShareOfTargets(weights[k], total, nearCount), [&](TUnitRecord& u, int distance) {
       if (distance > kFarTarget) Allocate(u, target);
     });
   }
