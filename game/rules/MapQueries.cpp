@@ -92,18 +92,6 @@ int FirstUnitAt(int X, int Y) {
   return list.Count > 0 ? list.Items[0] : -1;
 }
 
-bool HexHeldAgainst(int X, int Y, int side) {
-  if (!OnMapHex(X, Y)) return false;
-  const int first = FirstUnitAt(X, Y);
-  return first != -1 && Units[first].Side != side;
-}
-
-bool HexHeldBy(int X, int Y, int side) {
-  if (!OnMapHex(X, Y)) return false;
-  const int first = FirstUnitAt(X, Y);
-  return first != -1 && Units[first].Side == side;
-}
-
 void FindSideUnitsAt(int X, int Y, int side, TUnitSlotList& list) {
   CollectUnitsAt(X, Y, list, [side](const TUnitRecord& u) { return u.Side == side; });
 }

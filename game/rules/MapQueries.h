@@ -27,10 +27,19 @@ void FindCommandersAt(int X, int Y, TUnitSlotList& list);
 
 // The first unit that FindUnitsAt lists on the hex (the one whose side holds it), -1 for none.
 int FirstUnitAt(int X, int Y);
-// The hex lies on the map and its first unit belongs to a side other than side.
-bool HexHeldAgainst(int X, int Y, int side);
+// The hex lies on the map and its first unit belongs to a side other than side. In line, as the
+// computer opponent's scores ask it of every neighbour of every hex they look at.
+inline bool HexHeldAgainst(int X, int Y, int side) {
+  if (!OnMapHex(X, Y)) return false;
+  const int first = FirstUnitAt(X, Y);
+  return first != -1 && Units[first].Side != side;
+}
 // The hex lies on the map and its first unit belongs to side.
-bool HexHeldBy(int X, int Y, int side);
+inline bool HexHeldBy(int X, int Y, int side) {
+  if (!OnMapHex(X, Y)) return false;
+  const int first = FirstUnitAt(X, Y);
+  return first != -1 && Units[first].Side == side;
+}
 
 // While one lives, FindUnitsAt and FirstUnitAt answer for the hexes of the map from a table of the units by hex,
 // made when the outermost one was made, instead of looking through every slot. Only for stretches
