@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "game/rules/AiMask.h"
 #include "game/rules/AttackOdds.h"
@@ -63,12 +62,6 @@ constexpr int kPerRayNearness = 6;          // times (kFar - DistanceToMask)
 
 int ReachAt(int X, int Y) { return OnMapHex(X, Y) ? ReachGrid[X][Y] : -1; }
 
-int RoadSides(int X, int Y) {
-  int n = 0;
-  for (std::int32_t flag : HexMap[X][Y].Road) n += flag > 0;
-  return n;
-}
-
 void AppendObjective(const TScoredHex& e) {
   if (ObjectiveCandidateCount < ObjectiveCandidateListSize) ObjectiveCandidates[ObjectiveCandidateCount++] = e;
 }
@@ -111,18 +104,14 @@ void ListEnemyStacks() {
       const TScoredHex& from = MoveCandidates[c];
       int nx = from.X, ny = from.Y;
       HexNeighbour(from.X, from.Y, d, nx, ny);
-      if (!OnMapHex(nx, ny)) continue;
-      TUnitSlotList units;
-      FindUnitsAt(nx, ny, units);
-      if (units.Count == 0 || Units[units.Items[0]].Side == ComputerSide) continue;
-      if (!IsNewObjectiveHex(units.Items[0])) continue;
+      if (!HexHeldAgainst(nx, ny, ComputerSide) || !IsNewObjectiveHex(FirstUnitAt(nx, ny))) continue;
       std::int32_t score = WrapAdd(0, std::int64_t{kStackPerPoint} * ReachGrid[from.X][from.Y]);
       for (int ring = 1; ring <= 6; ++ring) {
         int rx = nx, ry = ny;
         HexNeighbour(nx, ny, ring, rx, ry);
-        if (OnMapHex(rx, ry)) score = WrapAdd(score, kStackPerRoad * RoadSides(rx, ry));
+        if (OnMapHex(rx, ry)) score = WrapAdd(score, kStackPerRoad * RoadSideCount(rx, ry));
       }
-      score = WrapAdd(score, kStackPerRoad * RoadSides(nx, ny));
+      score = WrapAdd(score, kStackPerRoad * RoadSideCount(nx, ny));
       AppendObjective({nx, ny, score, 0});
     }
 }
@@ -160,12 +149,12 @@ int FrontCommander(int X, int Y) {
 }
 
 // The score less the terms of the candidate h and of E, where the unit's real points end on
-// the way to h: joining a stack, closing in enemy stacks, enemies next to it, in front and across
-// a river.
-std::int32_t LessTheHexTerms(std::int32_t s, TPoint h, TPoint E, int unit) {
+// the way to h: joining a stack, closing in enemy stacks (hEncirclement, h's EncirclementScore),
+// enemies next to it, in front and across a river.
+std::int32_t LessTheHexTerms(std::int32_t s, TPoint h, TPoint E, int unit, int hEncirclement) {
   s = WrapSub(s, StackJoinScore(h.X, h.Y, unit));
   s = WrapSub(s, StackJoinScore(E.X, E.Y, unit));
-  s = WrapSub(s, EncirclementScore(h.X, h.Y, ComputerSide));
+  s = WrapSub(s, hEncirclement);
   s = WrapSub(s, EncirclementScore(E.X, E.Y, ComputerSide));
   s = WrapSub(s, AdjacentEnemyScore(h.X, h.Y, ComputerSide));
   s = WrapSub(s, AdjacentEnemyScore(E.X, E.Y, ComputerSide));
@@ -282,18 +271,11 @@ void ChooseMoveDestination(int unit) {
     }
   };
 
-  if (u.Posture <= kAttackPosture) {
-    for (int c = 0; c < MoveCandidateCount; ++c) {
-      if (!feasible[c]) continue;
-      TScoredHex& h = MoveCandidates[c];
-      const TPoint E = walkEnd[c];
-      std::int32_t s = h.Score;
-      s = WrapSub(s, std::int64_t{kAttackPerObjectiveHex} * (kNear - HexDistance({h.X, h.Y}, objective)));
-      s = LessTheHexTerms(s, {h.X, h.Y}, E, unit);
-      h.Score = s;
-      offer(s);
-    }
-  } else if (u.Posture == kHoldPosture) {
+  // Postures up to kAttackPosture score the hex terms alone; kHoldPosture adds its own terms and
+  // counts the hex's encirclement twice more; other postures score nothing.
+  if (u.Posture <= kHoldPosture) {
+    const bool holding = u.Posture == kHoldPosture;
+    const int perObjectiveHex = holding ? kHoldPerObjectiveHex : kAttackPerObjectiveHex;
     // The front commander, its direction and the two rays from the objective do not depend on
     // the candidate: worked out once, at the first candidate that is scored.
     bool lineReady = false;
@@ -304,39 +286,42 @@ void ChooseMoveDestination(int unit) {
       TScoredHex& h = MoveCandidates[c];
       const TPoint E = walkEnd[c];
       std::int32_t s = h.Score;
-      s = WrapSub(s, std::int64_t{kHoldPerObjectiveHex} * (kNear - HexDistance({h.X, h.Y}, objective)));
-      if (h.X != u.X || h.Y != u.Y) {
-        TUnitSlotList units;
-        FindUnitsAt(h.X, h.Y, units);
-        for (int i = 0; i < units.Count; ++i) {
-          const TUnitRecord& k = Units[units.Items[i]];
-          if (k.CanMove == 0 && k.ObjectiveX == u.ObjectiveX && k.ObjectiveY == u.ObjectiveY)
-            s = WrapSub(s, kSameObjective);
+      s = WrapSub(s, std::int64_t{perObjectiveHex} * (kNear - HexDistance({h.X, h.Y}, objective)));
+      const int encirclement = EncirclementScore(h.X, h.Y, ComputerSide);
+      if (holding) {
+        if (h.X != u.X || h.Y != u.Y) {
+          TUnitSlotList units;
+          FindUnitsAt(h.X, h.Y, units);
+          for (int i = 0; i < units.Count; ++i) {
+            const TUnitRecord& k = Units[units.Items[i]];
+            if (k.CanMove == 0 && k.ObjectiveX == u.ObjectiveX && k.ObjectiveY == u.ObjectiveY)
+              s = WrapSub(s, kSameObjective);
+          }
         }
-      }
-      if (trunk[h.X][h.Y] > 0) s = WrapSub(s, kOnTrunk);
-      if (!lineReady) {
-        lineReady = true;
-        j = FrontCommander(u.X, u.Y);
-        if (j != -1) {
-          const int a = TurnDirectionTwice(FindFrontDirection(j));
-          const int b = TurnDirectionTwice(a);
+        if (trunk[h.X][h.Y] > 0) s = WrapSub(s, kOnTrunk);
+        if (!lineReady) {
+          lineReady = true;
+          j = FrontCommander(u.X, u.Y);
+          if (j != -1) {
+            const int a = TurnDirectionTwice(FindFrontDirection(j));
+            const int b = TurnDirectionTwice(a);
+            ClearMask();
+            AddMaskRay(objective.X, objective.Y, b);
+            AddMaskRay(objective.X, objective.Y, a);
+            line.Take();
+          }
           ClearMask();
-          AddMaskRay(objective.X, objective.Y, b);
-          AddMaskRay(objective.X, objective.Y, a);
-          line.Take();
         }
-        ClearMask();
+        if (ForceRatioNear({h.X, h.Y}, PlayerSide) > kOutnumbered) s = WrapAdd(s, kOutnumberedPenalty);
+        if (j != -1 && line.Marked(h.X, h.Y)) {
+          const int D = HexDistance(objective, {h.X, h.Y});
+          if (D % 2 == 0) s = WrapSub(s, std::int64_t{kLineGap} * (kLineReach - D));
+          else s = WrapAdd(s, std::int64_t{kLineHole} * (kLineReach - D));
+        }
+        s = WrapSub(s, encirclement);
       }
-      if (ForceRatioNear({h.X, h.Y}, PlayerSide) > kOutnumbered) s = WrapAdd(s, kOutnumberedPenalty);
-      if (j != -1 && line.Marked(h.X, h.Y)) {
-        const int D = HexDistance(objective, {h.X, h.Y});
-        if (D % 2 == 0) s = WrapSub(s, std::int64_t{kLineGap} * (kLineReach - D));
-        else s = WrapAdd(s, std::int64_t{kLineHole} * (kLineReach - D));
-      }
-      s = WrapSub(s, EncirclementScore(h.X, h.Y, ComputerSide));
-      s = LessTheHexTerms(s, {h.X, h.Y}, E, unit);
-      s = WrapSub(s, EncirclementScore(h.X, h.Y, ComputerSide));
+      s = LessTheHexTerms(s, {h.X, h.Y}, E, unit, encirclement);
+      if (holding) s = WrapSub(s, encirclement);
       h.Score = s;
       offer(s);
     }
@@ -387,13 +372,10 @@ TPoint WalkPath(int X, int Y, int points, int row, std::string_view path) {
 }
 
 int FindFrontDirection(int enemy) {
+  const TUnitsAtSnapshot unitsStayPut;
   const TUnitRecord& j = Units[enemy];
   const int jx = j.X, jy = j.Y;
 
-  // The living units by hex, in slot order, as FindUnitsAt lists them.
-  std::vector<int> byHex[MapSize][MapSize];
-  for (int i = 0; i <= MaxUnitSlot; ++i)
-    if (Units[i].OnMap != 0 && OnMapHex(Units[i].X, Units[i].Y)) byHex[Units[i].X][Units[i].Y].push_back(i);
   // Whether j stands outside a unit's facing sector, worked out once per unit.
   signed char outsideFacing[MaxUnitSlot + 1];
   std::memset(outsideFacing, -1, sizeof outsideFacing);
@@ -408,9 +390,12 @@ int FindFrontDirection(int enemy) {
     ray.Take();
     for (int X = 0; X < MapSize; ++X)
       for (int Y = 0; Y < MapSize; ++Y) {
-        if (byHex[X][Y].empty() || !sector.Marked(X, Y)) continue;
+        if (!sector.Marked(X, Y) || FirstUnitAt(X, Y) == -1) continue;
+        TUnitSlotList units;
+        FindUnitsAt(X, Y, units);
         int t = 0;
-        for (const int k : byHex[X][Y]) {
+        for (int i = 0; i < units.Count; ++i) {
+          const int k = units.Items[i];
           const TUnitRecord& friendUnit = Units[k];
           if (friendUnit.Side != PlayerSide || HexDistance({X, Y}, {jx, jy}) >= kFriendDistance) continue;
           if (outsideFacing[k] == -1) {

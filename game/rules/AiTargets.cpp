@@ -115,7 +115,7 @@ std::int32_t ScoreCandidate(int X, int Y, bool enemyAlways, int riverWeight) {
   score = WrapAdd(score, OwnTerrainWeight(cell.Terrain));
   score = WrapAdd(score, std::int64_t{riverWeight} * FlagsSet(cell.River));
   score = WrapAdd(score, std::int64_t{kPerTerrainRun} * (kFar - ScoreTerrainRuns(X, Y)));
-  if (const int roads = FlagsSet(cell.Road); roads >= kJunctionRoads)
+  if (const int roads = RoadSideCount(X, Y); roads >= kJunctionRoads)
     score = WrapAdd(score, std::int64_t{kPerJunctionRoad} * roads);
 
   for (int yy = Y - 2; yy <= Y + 2; ++yy)
@@ -159,11 +159,12 @@ void ScoreLocalRoads() {
   }
 }
 
-// Candidates that enemy units close in on from two sides.
+// Candidates that enemy units close in on from two sides. Each candidate's floods start on reset
+// grids and leave them reset; without candidates the grids stay as they are.
 void ScoreFlanks() {
+  if (AITargetCandidateCount > 0) ResetMoveGrids();
   for (int c = 0; c < AITargetCandidateCount; ++c) {
     TScoredHex& e = AITargetCandidates[c];
-    ResetMoveGrids();
     for (int i = 0; i <= MaxUnitSlot; ++i) {
       const TUnitRecord& u = Units[i];
       if (!AlivePlayerUnit(u) || HexDistance({u.X, u.Y}, {e.X, e.Y}) >= kFlankFloodDistance) continue;
@@ -239,21 +240,15 @@ void ScoreAITargets() {
     AITargets[AITargetCount++] = {AIFixedTarget.X, AIFixedTarget.Y, 0, 0};
   for (int c = 0; c < AITargetCandidateCount && c < kBestExamined; ++c)
     OfferTarget(AITargetCandidates[c], kBestSpacing);
+  // Offered once for any number of enemy units near it: an offer either takes the candidate, whose
+  // hex then bars it, or leaves the targets as they were.
   for (int c = 0; c < AITargetCandidateCount; ++c) {
     const TScoredHex& e = AITargetCandidates[c];
-    for (int i = 1; i <= MaxUnitSlot; ++i) {
-      const TUnitRecord& u = Units[i];
-      if (AlivePlayerUnit(u) && HexDistance({u.X, u.Y}, {e.X, e.Y}) <= kNearEnemy)
-        OfferTarget(e, kNearEnemySpacing);
-    }
+    if (LastPlayerUnitWithin({e.X, e.Y}, kNearEnemy) != -1) OfferTarget(e, kNearEnemySpacing);
   }
 }
 
-bool HexLinkCountNotOne(int X, int Y) {
-  int roads = 0;
-  for (std::int32_t flag : HexMap[X][Y].Road) roads += flag > 0;
-  return roads != 1;
-}
+bool HexLinkCountNotOne(int X, int Y) { return RoadSideCount(X, Y) != 1; }
 
 int ScoreTerrainRuns(int X, int Y) {
   int m = 0;
@@ -276,9 +271,7 @@ bool IsHexFlanked(int X, int Y) {
   auto holdsNoEnemy = [X, Y](int d) {
     int nx = X, ny = Y;
     HexNeighbour(X, Y, d, nx, ny);
-    if (!OnMapHex(nx, ny)) return true;
-    const int first = FirstUnitAt(nx, ny);
-    return first == -1 || Units[first].Side == ComputerSide;
+    return !HexHeldAgainst(nx, ny, ComputerSide);
   };
   for (int d = 1; d <= 6; ++d) {
     int nx = X, ny = Y;

@@ -409,15 +409,14 @@ void ShareOutStrategicTargets() {
     u.AwaitingObjective = 1;
   }
 
-  std::int64_t nearCount = 0, allCount = 0;  // c1 and c2
+  // The units found near their targets so far. It stands for both c1, which sizes the near shares,
+  // and c2, which sizes the far ones: the two always count the same units.
+  std::int64_t nearCount = 0;
   for (int k = 0; k < AITargetCount; ++k) {
     const TScoredHex& target = AITargets[k];
     BuildCommandersByDistance(ObjectiveCommanderCount, ObjectiveCommanders, target.X, target.Y);
     ForNearestWaiting(target, ShareOfTargets(weights[k], total, n), [&](TUnitRecord&, int distance) {
-      if (distance <= kNearTarget) {
-        ++nearCount;
-        ++allCount;
-      }
+      if (distance <= kNearTarget) ++nearCount;
     });
     ForNearestWaiting(target, ShareOfTargets(weights[k], total, nearCount - 1), [&](TUnitRecord& u, int distance) {
       if (distance <= kNearTarget) Allocate(u, target);
@@ -426,7 +425,7 @@ void ShareOutStrategicTargets() {
   for (int k = 0; k < AITargetCount; ++k) {
     const TScoredHex& target = AITargets[k];
     BuildCommandersByDistance(ObjectiveCommanderCount, ObjectiveCommanders, target.X, target.Y);
-    ForNearestWaiting(target, ShareOfTargets(weights[k], total, allCount), [&](TUnitRecord& u, int distance) {
+    ForNearestWaiting(target, ShareOfTargets(weights[k], total, nearCount), [&](TUnitRecord& u, int distance) {
       if (distance > kFarTarget) Allocate(u, target);
     });
   }
@@ -459,19 +458,20 @@ void BuildCommandersByDistance(std::int32_t& count, TCommanderEntry* list, int X
 }
 
 void SortStack(int count, const std::int32_t* stack, std::int32_t* keys, std::int32_t* counts, std::int32_t* sorted) {
+  struct TEntry {
+    std::int32_t Unit, Key, Count;
+  };
+  TEntry entries[MaxUnitSlot + 1];
   for (int i = 0; i < count; ++i) {
     const TUnitRecord& u = Units[stack[i]];
-    sorted[i] = stack[i];
-    keys[i] = WrapAdd(u.Leadership, u.ActionPoints);
-    counts[i] = WrapSub(u.SubordinateCount, 1);
+    entries[i] = {stack[i], WrapAdd(u.Leadership, u.ActionPoints), WrapSub(u.SubordinateCount, 1)};
   }
+  SwapSelectionSortDescendingLastOfEqual(entries, static_cast<std::size_t>(std::max(count, 0)),
+                                         [](const TEntry& e) { return e.Key; });
   for (int i = 0; i < count; ++i) {
-    int best = i;
-    for (int j = i + 1; j < count; ++j)
-      if (keys[j] >= keys[best]) best = j;
-    std::swap(sorted[i], sorted[best]);
-    std::swap(keys[i], keys[best]);
-    std::swap(counts[i], counts[best]);
+    sorted[i] = entries[i].Unit;
+    keys[i] = entries[i].Key;
+    counts[i] = entries[i].Count;
   }
 }
 
@@ -561,10 +561,7 @@ TPoint ChooseAttackHex(int unit) {
     }
     SetTarget(u, kNoHex);
   };
-  auto enemyStack = [](const TUnitRecord&, int X, int Y) {
-    const int first = FirstUnitAt(X, Y);
-    return first != -1 && !Own(Units[first]);
-  };
+  auto enemyStack = [](const TUnitRecord&, int X, int Y) { return HexHeldAgainst(X, Y, ComputerSide); };
   auto enemyCity = [](const TUnitRecord& attacker, int X, int Y) {
     const int city = FindCityAt(X, Y);
     return city != -1 && Cities[city].Side != attacker.Side;
@@ -575,8 +572,12 @@ TPoint ChooseAttackHex(int unit) {
 }
 
 void SelectSupporters(TPoint target, int X, int Y, std::int32_t& count, std::int32_t* list) {
+  struct TSupporter {
+    std::int32_t Unit;
+    double Odds;
+  };
+  TSupporter found[MaxUnitSlot + 1];
   count = 0;
-  double odds[MaxUnitSlot + 1];
   for (int i = 0; i <= MaxUnitSlot; ++i) {
     TUnitRecord& c = Units[i];
     if (!Alive(c) || !IsCommander(c) || c.TargetX != -1 || c.ActionPoints != c.TurnStartPoints || !Own(c) ||
@@ -587,23 +588,14 @@ void SelectSupporters(TPoint target, int X, int Y, std::int32_t& count, std::int
       c.ArrivalPoints = ReachGrid[X][Y];
       SetCorpsTarget(i, target);
       const double o = AttackOdds(target, PlayerSide);
-      if (o > kSupportMinOdds) {
-        list[count] = i;
-        odds[count] = o;
-        ++count;
-      }
+      if (o > kSupportMinOdds) found[count++] = {i, o};
       SetCorpsTarget(i, kNoHex);
     }
     ResetMoveGrids();
   }
   // Highest odds first; of equal odds the first one found.
-  for (int i = 0; i < count; ++i) {
-    int best = i;
-    for (int j = i + 1; j < count; ++j)
-      if (odds[j] > odds[best]) best = j;
-    std::swap(list[i], list[best]);
-    std::swap(odds[i], odds[best]);
-  }
+  SwapSelectionSortDescending(found, static_cast<std::size_t>(count), [](const TSupporter& s) { return s.Odds; });
+  for (int i = 0; i < count; ++i) list[i] = found[i].Unit;
 }
 
 void RunComputerPhase() {

@@ -17,21 +17,6 @@ constexpr int ClosingCostClass = 8;
 // A step dearer than this cannot be taken.
 constexpr int ImpassableCost = 20;
 
-// The slot of the first unit on the hex, -1 when there is none (always so off the map).
-int FirstOnMapAt(int X, int Y) { return OnMapHex(X, Y) ? FirstUnitAt(X, Y) : -1; }
-
-// The hex's first unit belongs to a side other than S.
-bool HeldAgainst(int X, int Y, int S) {
-  const int first = FirstOnMapAt(X, Y);
-  return first != -1 && Units[first].Side != S;
-}
-
-// The hex's first unit belongs to side S.
-bool HeldBy(int X, int Y, int S) {
-  const int first = FirstOnMapAt(X, Y);
-  return first != -1 && Units[first].Side == S;
-}
-
 // A unit's strength as the ratios count it: halved (rounded) while it is not in order.
 std::int64_t CountedStrength(const TUnitRecord& u) {
   const long double k = u.InOrder == 1 ? 1.0L : 2.0L;
@@ -102,7 +87,7 @@ int EncirclementScore(int X, int Y, int S) {
   for (int d = 1; d <= 6; ++d) {
     int nx = X, ny = Y;
     HexNeighbour(X, Y, d, nx, ny);
-    if (!HeldAgainst(nx, ny, S)) continue;
+    if (!HexHeldAgainst(nx, ny, S)) continue;
     bool closed[8] = {};  // sides 1..6, with 0 and 7 standing for 6 and 1
     for (int j = 1; j <= 6; ++j) {
       int mx = nx, my = ny;
@@ -111,7 +96,7 @@ int EncirclementScore(int X, int Y, int S) {
         closed[j] = true;
         continue;
       }
-      if ((mx == X && my == Y) || HeldBy(mx, my, S)) closed[j - 1] = closed[j] = closed[j + 1] = true;
+      if ((mx == X && my == Y) || HexHeldBy(mx, my, S)) closed[j - 1] = closed[j] = closed[j + 1] = true;
       if (closingCost[HexMap[mx][my].Terrain] > ImpassableCost) closed[j] = true;
     }
     closed[6] = closed[6] || closed[0];
@@ -126,7 +111,7 @@ int AdjacentEnemyScore(int X, int Y, int S) {
   for (int d = 1; d <= 6; ++d) {
     int nx = X, ny = Y;
     HexNeighbour(X, Y, d, nx, ny);
-    if (HeldAgainst(nx, ny, S)) ++n;
+    if (HexHeldAgainst(nx, ny, S)) ++n;
   }
   return n > 0 ? 10 - 2 * n : 0;
 }
@@ -140,7 +125,7 @@ int FrontScore(int X, int Y, int S) {
   for (int d = 1; d <= 6; ++d) {
     int nx = X, ny = Y;
     HexNeighbour(X, Y, d, nx, ny);
-    if (HeldAgainst(nx, ny, S)) score += weight[d];
+    if (HexHeldAgainst(nx, ny, S)) score += weight[d];
   }
   return score;
 }
@@ -150,7 +135,7 @@ int RiverEdgeScore(int X, int Y, int /*side*/) {
   for (int d = 1; d <= 6; ++d) {
     int nx = X, ny = Y;
     HexNeighbour(X, Y, d, nx, ny);
-    if (!HeldAgainst(nx, ny, ComputerSide)) continue;
+    if (!HexHeldAgainst(nx, ny, ComputerSide)) continue;
     score += HexMap[X][Y].River[d - 1] == 1 ? -3 : 3;
   }
   return score;

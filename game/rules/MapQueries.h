@@ -20,9 +20,26 @@ void ScreenToHex(int px, int py, int& column, int& row);
 int FindCityAt(int X, int Y);
 // Every unit of slots 0..140 on the map standing on the hex.
 void FindUnitsAt(int X, int Y, TUnitSlotList& list);
+// The same, only units of the given side.
+void FindSideUnitsAt(int X, int Y, int side, TUnitSlotList& list);
+// The same, only top-level units (Superior -1), of both sides.
+void FindCommandersAt(int X, int Y, TUnitSlotList& list);
 
 // The first unit that FindUnitsAt lists on the hex (the one whose side holds it), -1 for none.
 int FirstUnitAt(int X, int Y);
+// The hex lies on the map and its first unit belongs to a side other than side. In line, as the
+// computer opponent's scores ask it of every neighbour of every hex they look at.
+inline bool HexHeldAgainst(int X, int Y, int side) {
+  if (!OnMapHex(X, Y)) return false;
+  const int first = FirstUnitAt(X, Y);
+  return first != -1 && Units[first].Side != side;
+}
+// The hex lies on the map and its first unit belongs to side.
+inline bool HexHeldBy(int X, int Y, int side) {
+  if (!OnMapHex(X, Y)) return false;
+  const int first = FirstUnitAt(X, Y);
+  return first != -1 && Units[first].Side == side;
+}
 
 // While one lives, FindUnitsAt and FirstUnitAt answer for the hexes of the map from a table of the units by hex,
 // made when the outermost one was made, instead of looking through every slot. Only for stretches
@@ -34,10 +51,6 @@ public:
   TUnitsAtSnapshot(const TUnitsAtSnapshot&) = delete;
   TUnitsAtSnapshot& operator=(const TUnitsAtSnapshot&) = delete;
 };
-// The same, only units of the given side.
-void FindSideUnitsAt(int X, int Y, int side, TUnitSlotList& list);
-// The same, only top-level units (Superior -1), of both sides.
-void FindCommandersAt(int X, int Y, TUnitSlotList& list);
 
 // Puts the unit on the hex; a change of hex ends its field fortification.
 void SetUnitPosition(int unit, int X, int Y);

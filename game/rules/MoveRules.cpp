@@ -464,6 +464,12 @@ bool HasRoad(int X, int Y) {
   return false;
 }
 
+int RoadSideCount(int X, int Y) {
+  int n = 0;
+  for (const std::int32_t flag : HexMap[X][Y].Road) n += flag > 0;
+  return n;
+}
+
 void ResetMoveGrids() {
   for (int x = 0; x < MapSize; ++x)
     for (int y = 0; y < MapSize; ++y) {

@@ -28,6 +28,8 @@ int RiverCrossingExtra(int X, int Y, int row, std::string_view path, bool OnRoad
 
 // True when any of the hex's six road flags is above 0.
 bool HasRoad(int X, int Y);
+// How many of the hex's six road flags are above 0.
+int RoadSideCount(int X, int Y);
 
 // Every hex: NotReachable 1, PathGrid empty, ReachGrid -1.
 void ResetMoveGrids();

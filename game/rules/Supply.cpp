@@ -22,7 +22,7 @@ int SideOrOne(int side) { return side == 0 ? 0 : 1; }
 void Flood(int X, int Y, std::string& path, int side, int row, int e, int range) {
   if (!OnMapHex(X, Y)) return;
   if (!(SupplyGrid[X][Y] < range)) return;
-  if (const int first = FirstUnitAt(X, Y); first != -1 && Units[first].Side != side) return;
+  if (HexHeldAgainst(X, Y, side)) return;
   const int city = FindCityAt(X, Y);
   if (city != -1 && Cities[city].Side != side) return;
   if (SupplyZocBlocked(X, Y, path, row, range)) return;
