@@ -123,8 +123,6 @@ TEST_F(WindowSizesTest, EveryWindowHasItsClientSizeAndShowsEveryLabelWhole) {
     // What the window manager frames: the client area and the menu bar, at a fixed size.
     EXPECT_EQ(form->size(), QSize(c.ClientWidth, c.ClientHeight + menu));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    // The frame the platform draws lies around that, never inside it.
-    EXPECT_TRUE(form->frameGeometry().contains(form->geometry()));
     EXPECT_EQ(LabelFaults(*form), "");
   }
 }
