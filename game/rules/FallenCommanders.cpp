@@ -16,7 +16,6 @@
 
 namespace {
 
-bool IsUnitSlot(int unit) { return unit >= 0 && unit <= MaxUnitSlot; }
 bool IsCity(int city) { return city >= 1 && city < NextCityIndex && city < CityStoreSize; }
 
 // Removes every entry naming unit from the counted entries of the superior's list: the entries
