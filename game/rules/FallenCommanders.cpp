@@ -40,11 +40,9 @@ void CheckCommanderKilled(int unit) {
   TUnitRecord& u = Units[unit];
   if (u.OnMap != 0) return;
 
-  const int count = std::clamp<int>(u.SubordinateCount, 0, MaxSubordinates);
-  for (int i = 0; i < count; ++i) {
-    if (IsUnitSlot(u.Subordinates[i])) Units[u.Subordinates[i]].Superior = -1;
-    u.Subordinates[i] = -1;
-  }
+  // Every counted entry is emptied, a slot or not.
+  ForEachSubordinate(u, [](int s) { Units[s].Superior = -1; });
+  std::fill_n(u.Subordinates, SubordinateSlots(u), -1);
   u.SubordinateCount = 0;
   if (u.Superior != -1 && IsUnitSlot(u.Superior)) LeaveSuperior(Units[u.Superior], unit);
   u.TargetX = -1;

@@ -159,10 +159,9 @@ int StackJoinScore(int X, int Y, int u) {
 bool IsMostlyShaken(int u) {
   const TUnitRecord& unit = Units[u];
   int confused = unit.InOrder == 0 ? 1 : 0;
-  for (int k = 0; k < unit.SubordinateCount && k < MaxSubordinates; ++k) {
-    const int s = unit.Subordinates[k];
-    if (s >= 0 && s <= MaxUnitSlot && Units[s].InOrder == 0) ++confused;
-  }
+  ForEachSubordinate(unit, [&confused](int s) {
+    if (Units[s].InOrder == 0) ++confused;
+  });
   const int n = unit.SubordinateCount;
   return n > 0 ? confused > n / 2 : confused > 0;
 }

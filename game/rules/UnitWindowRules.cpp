@@ -171,12 +171,7 @@ TUnitStatusTexts SubordinateInfoTexts(int unit) {
 
 bool EndCorpsActions() {
   if (Phase != phCorpsSelected) return false;
-  if (SelectedUnit >= 0 && SelectedUnit <= MaxUnitSlot) {
-    TUnitRecord& corps = Units[SelectedUnit];
-    corps.CanMove = 0;
-    for (int k = 0; k < SubordinateSlots(corps); ++k)
-      if (IsUnitSlot(corps.Subordinates[k])) Units[corps.Subordinates[k]].CanMove = 0;
-  }
+  if (IsUnitSlot(SelectedUnit)) StopCorps(SelectedUnit);
   Phase = phMoveUnitSelect;
   SelectedUnit = -1;
   GameUi().RedrawMap();
