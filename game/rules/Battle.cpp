@@ -165,10 +165,7 @@ void Advance(TPoint to) {
 }
 
 void ClearAttackTargets() {
-  for (int i = 0; i < AttackerCount; ++i) {
-    Units[Attackers[i]].TargetX = -1;
-    Units[Attackers[i]].TargetY = -1;
-  }
+  for (int i = 0; i < AttackerCount; ++i) SetTarget(Units[Attackers[i]], {-1, -1});
 }
 
 }  // namespace

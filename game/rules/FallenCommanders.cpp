@@ -45,8 +45,7 @@ void CheckCommanderKilled(int unit) {
   std::fill_n(u.Subordinates, SubordinateSlots(u), -1);
   u.SubordinateCount = 0;
   if (u.Superior != -1 && IsUnitSlot(u.Superior)) LeaveSuperior(Units[u.Superior], unit);
-  u.TargetX = -1;
-  u.TargetY = -1;
+  SetTarget(u, {-1, -1});
 
   const int die = plat::Random(6) + 1;
   if (die == 3) {

@@ -278,10 +278,7 @@ void RollActionPoints(int side) {
 int SideOf(bool isComputer) { return isComputer ? ComputerSide : PlayerSide; }
 
 void ClearAttackTargets() {
-  for (int i = 0; i <= MaxUnitSlot; ++i) {
-    Units[i].TargetX = -1;
-    Units[i].TargetY = -1;
-  }
+  for (int i = 0; i <= MaxUnitSlot; ++i) SetTarget(Units[i], {-1, -1});
 }
 
 void CheckVictory() {
