@@ -22,7 +22,7 @@ bool IsCity(int city) { return city >= 1 && city < NextCityIndex && city < CityS
 // behind one move a place forward and the last counted place is emptied; the next place tested is
 // the one after it, so an entry moved forward into the place just tested is kept.
 void LeaveSuperior(TUnitRecord& superior, int unit) {
-  const int count = std::clamp<int>(superior.SubordinateCount, 0, MaxSubordinates);
+  const int count = SubordinateSlots(superior);
   int removed = 0;
   for (int i = 0; i < count; ++i) {
     if (superior.Subordinates[i] != unit) continue;
