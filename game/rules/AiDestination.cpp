@@ -6,6 +6,7 @@
 #include "game/rules/AiMask.h"
 #include "game/rules/AttackOdds.h"
 #include "game/rules/ForceRatios.h"
+#include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/MoveExecution.h"
 #include "game/rules/MoveRules.h"
@@ -66,11 +67,6 @@ void AppendObjective(const TScoredHex& e) {
   if (ObjectiveCandidateCount < ObjectiveCandidateListSize) ObjectiveCandidates[ObjectiveCandidateCount++] = e;
 }
 
-void SetTarget(TUnitRecord& u, int X, int Y) {
-  u.TargetX = X;
-  u.TargetY = Y;
-}
-
 // Points multiplied by a range factor, rounded half to even.
 int Scaled(int points, long double factor) {
   return static_cast<int>(plat::Round(static_cast<long double>(points) * factor));
@@ -84,7 +80,7 @@ void ListEnemyCities(TUnitRecord& u) {
       HexNeighbour(MoveCandidates[c].X, MoveCandidates[c].Y, d, nx, ny);
       const int city = FindCityAt(nx, ny);
       if (city == -1 || Cities[city].Side == u.Side) continue;
-      SetTarget(u, nx, ny);
+      SetTarget(u, {nx, ny});
       if (AttackOdds({nx, ny}, PlayerSide) > kOddsTooHigh) continue;
       const std::int64_t worth = std::int64_t{ReachAt(nx, ny)} + Cities[city].MaxStrength;
       std::int32_t score = WrapAdd(0, kCityPerPoint * worth);
@@ -210,7 +206,7 @@ void ChooseObjective(int unit) {
   const long double oddsWeight = u.Posture <= kAttackPosture ? kAttackOddsWeight : kHoldOddsWeight;
   for (int i = 0; i < ObjectiveCandidateCount; ++i) {
     const TScoredHex& e = ObjectiveCandidates[i];
-    SetTarget(u, e.X, e.Y);
+    SetTarget(u, {e.X, e.Y});
     const long double odds = AttackOdds({e.X, e.Y}, PlayerSide);
     const long double value = static_cast<long double>(e.Score) + oddsWeight * odds;
     if (value > best) {
@@ -218,7 +214,7 @@ void ChooseObjective(int unit) {
       result = {e.X, e.Y};
     }
   }
-  SetTarget(u, -1, -1);
+  SetTarget(u, {-1, -1});
 
   u.ObjectiveX = result.X;
   u.ObjectiveY = result.Y;

@@ -9,11 +9,6 @@
 
 namespace {
 
-// A unit's share of its side's strength: its Strength, halved when it is confused.
-std::int64_t Share(const TUnitRecord& u) {
-  return plat::Round(static_cast<long double>(u.Strength) / (u.InOrder == 1 ? 1 : 2));
-}
-
 // The largest combat modifier of the top-level units seen so far, starting from 0.
 void Lead(const TUnitRecord& u, std::int32_t& best) {
   if (u.Superior == -1) best = std::max(best, u.CombatModifier);
@@ -29,7 +24,7 @@ double AttackOdds(TPoint hex, int defendingSide) {
   FindUnitsAt(hex.X, hex.Y, units);
   for (int k = 0; k < units.Count; ++k) {
     const TUnitRecord& u = Units[units.Items[k]];
-    defence += Share(u);
+    defence += CountedStrength(u);
     Lead(u, defenceLead);
     if (u.Fortified != 0) fortified = true;
   }
@@ -40,7 +35,7 @@ double AttackOdds(TPoint hex, int defendingSide) {
   for (int i = 1; i <= MaxUnitSlot; ++i) {
     const TUnitRecord& u = Units[i];
     if (u.OnMap == 0 || u.Side == defendingSide || u.TargetX != hex.X || u.TargetY != hex.Y) continue;
-    attack += Share(u);
+    attack += CountedStrength(u);
     Lead(u, attackLead);
   }
 

@@ -1,6 +1,14 @@
 #pragma once
-// The odds of an attack declared against a hex.
+// The odds of an attack declared against a hex, and the strength a unit counts with in them.
+#include <cstdint>
 #include "model/Records.h"
+#include "platform/core/Round.h"
+
+// A unit's strength as the odds, the battle's totals and the force ratios count it: its Strength,
+// halved and rounded half to even while it is not in order (InOrder other than 1).
+inline std::int64_t CountedStrength(const TUnitRecord& u) {
+  return plat::Round(static_cast<long double>(u.Strength) / (u.InOrder == 1 ? 1 : 2));
+}
 
 // The attack strength declared against the hex (every unit on the map not of the defending side
 // whose target is the hex) divided by the hex's defence strength (every unit on it, of either

@@ -158,20 +158,14 @@ void Advance(TPoint to) {
   if (u.Superior != -1) return;
   SetUnitPosition(unit, to.X, to.Y);
   // Its subordinates go with it and keep their field fortification.
-  const int count = std::clamp<int>(u.SubordinateCount, 0, MaxSubordinates);
-  for (int i = 0; i < count; ++i) {
-    const int sub = u.Subordinates[i];
-    if (sub < 0 || sub > MaxUnitSlot) continue;
-    Units[sub].X = u.X;
-    Units[sub].Y = u.Y;
-  }
+  ForEachSubordinate(u, [&u](int s) {
+    Units[s].X = u.X;
+    Units[s].Y = u.Y;
+  });
 }
 
 void ClearAttackTargets() {
-  for (int i = 0; i < AttackerCount; ++i) {
-    Units[Attackers[i]].TargetX = -1;
-    Units[Attackers[i]].TargetY = -1;
-  }
+  for (int i = 0; i < AttackerCount; ++i) SetTarget(Units[Attackers[i]], {-1, -1});
 }
 
 }  // namespace

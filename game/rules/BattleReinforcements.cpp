@@ -17,27 +17,9 @@ constexpr int kAttackReach = 3;
 // Every range of the battle is priced with this cost row.
 constexpr int kCostRow = 0;
 
-bool IsUnitSlot(int unit) { return unit >= 0 && unit <= MaxUnitSlot; }
-
 bool Attacking(int side) { return side == AttackerSide; }
 
 TPoint GatheringHex() { return TPoint{Units[Attackers[0]].X, Units[Attackers[0]].Y}; }
-
-// The unit and the subordinates of its corps.
-template <typename F>
-void ForCorps(int unit, F&& f) {
-  f(unit);
-  const int count = std::clamp<int>(Units[unit].SubordinateCount, 0, MaxSubordinates);
-  for (int i = 0; i < count; ++i)
-    if (IsUnitSlot(Units[unit].Subordinates[i])) f(Units[unit].Subordinates[i]);
-}
-
-void SetCorpsTarget(int unit, TPoint target) {
-  ForCorps(unit, [&](int u) {
-    Units[u].TargetX = target.X;
-    Units[u].TargetY = target.Y;
-  });
-}
 
 void ComputerReinforcement(TPoint hex, double baseOdds) {
   const bool attacking = Attacking(ComputerSide);
@@ -111,13 +93,8 @@ void JoinBattle(int unit, TPoint hex) {
   const TPoint destination = attacking ? GatheringHex() : hex;
   ShowBattleMessage(Units[unit].CommanderName.Str() + SJ("指揮下の軍勢が") + "\r" + SJ("援軍として到着しました"));
   Units[unit].ActionPoints = Units[unit].ArrivalPoints;
-  ForCorps(unit, [&](int u) {
-    if (attacking) {
-      Units[u].TargetX = hex.X;
-      Units[u].TargetY = hex.Y;
-    }
-    SetUnitPosition(u, destination.X, destination.Y);
-  });
+  if (attacking) SetCorpsTarget(unit, hex);
+  ForCorps(unit, [&](int u) { SetUnitPosition(u, destination.X, destination.Y); });
 }
 
 void ReinforceBattle(TPoint hex, double baseOdds) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "game/rules/AttackOdds.h"
 #include "game/rules/BattleState.h"
 #include "game/rules/BattleUi.h"
 #include "game/rules/BattleView.h"
@@ -64,7 +65,7 @@ void ComputeAttackerTotals(TPoint hex, bool drawArrows, std::uint8_t& across) {
     if (u.Fortified != 0) fortification = kFortified;
     AttackerSide = u.Side;
     Attackers[AttackerCount++] = i;
-    strength += plat::Round(static_cast<long double>(u.Strength) / (u.InOrder == 1 ? 1 : 2));
+    strength += CountedStrength(u);
     steps += u.Steps;
     // Side 0's icons start at the panel's second place, side 1's at its first.
     if (u.Side == 0) DrawUnitIcon(AttackerCount, i, true);

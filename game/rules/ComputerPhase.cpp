@@ -11,6 +11,7 @@
 #include "game/rules/ForceRatios.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
+#include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/MoveExecution.h"
 #include "game/rules/MoveRules.h"
@@ -64,42 +65,14 @@ constexpr int kMaxPasses = 100;
 
 constexpr TPoint kNoHex{-1, -1};
 
-bool IsUnitSlot(int slot) { return slot >= 0 && slot <= MaxUnitSlot; }
 bool Alive(const TUnitRecord& u) { return u.OnMap != 0; }
 bool Own(const TUnitRecord& u) { return u.Side == ComputerSide; }
 bool IsCommander(const TUnitRecord& u) { return u.Superior == -1; }
 bool IsNone(TPoint p) { return p.X == -1 && p.Y == -1; }
 bool OnUnitHex(const TUnitRecord& u, int X, int Y) { return u.X == X && u.Y == Y; }
 
-// The counted entries of a unit's list of subordinates.
-int SubordinateSlots(const TUnitRecord& u) { return std::clamp<int>(u.SubordinateCount, 0, MaxSubordinates); }
-
-template <class F>
-void ForEachSubordinate(const TUnitRecord& u, F f) {
-  for (int k = 0; k < SubordinateSlots(u); ++k)
-    if (const int s = u.Subordinates[k]; IsUnitSlot(s)) f(s);
-}
-
-void SetTarget(TUnitRecord& u, TPoint hex) {
-  u.TargetX = hex.X;
-  u.TargetY = hex.Y;
-}
-
-// A unit and its subordinates take the hex as their target.
-void SetCorpsTarget(int unit, TPoint hex) {
-  SetTarget(Units[unit], hex);
-  ForEachSubordinate(Units[unit], [hex](int s) { SetTarget(Units[s], hex); });
-}
-
 void SetCorpsTargets(const std::int32_t* units, int count, TPoint hex) {
   for (int i = 0; i < count; ++i) SetCorpsTarget(units[i], hex);
-}
-
-// The computer side's units cannot act any more this phase: CanMove 0 for the unit and its
-// subordinates.
-void StopCorps(int unit) {
-  Units[unit].CanMove = 0;
-  ForEachSubordinate(Units[unit], [](int s) { Units[s].CanMove = 0; });
 }
 
 void ClearComputerTargets() {
@@ -503,8 +476,7 @@ void ContinueCommanderTurn(int index) {
       Units[s].Path.Assign({});
     });
 
-    SetTarget(u, ChooseAttackHex(unit));
-    ForEachSubordinate(u, [](int s) { SetTarget(Units[s], ChooseAttackHex(s)); });
+    ForCorps(unit, [](int s) { SetTarget(Units[s], ChooseAttackHex(s)); });
     if (u.TargetX == -1 && u.TargetY == -1) {
       SetCorpsTarget(unit, kNoHex);
       acting = false;

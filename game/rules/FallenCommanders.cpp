@@ -16,14 +16,13 @@
 
 namespace {
 
-bool IsUnitSlot(int unit) { return unit >= 0 && unit <= MaxUnitSlot; }
 bool IsCity(int city) { return city >= 1 && city < NextCityIndex && city < CityStoreSize; }
 
 // Removes every entry naming unit from the counted entries of the superior's list: the entries
 // behind one move a place forward and the last counted place is emptied; the next place tested is
 // the one after it, so an entry moved forward into the place just tested is kept.
 void LeaveSuperior(TUnitRecord& superior, int unit) {
-  const int count = std::clamp<int>(superior.SubordinateCount, 0, MaxSubordinates);
+  const int count = SubordinateSlots(superior);
   int removed = 0;
   for (int i = 0; i < count; ++i) {
     if (superior.Subordinates[i] != unit) continue;
@@ -41,15 +40,12 @@ void CheckCommanderKilled(int unit) {
   TUnitRecord& u = Units[unit];
   if (u.OnMap != 0) return;
 
-  const int count = std::clamp<int>(u.SubordinateCount, 0, MaxSubordinates);
-  for (int i = 0; i < count; ++i) {
-    if (IsUnitSlot(u.Subordinates[i])) Units[u.Subordinates[i]].Superior = -1;
-    u.Subordinates[i] = -1;
-  }
+  // Every counted entry is emptied, a slot or not.
+  ForEachSubordinate(u, [](int s) { Units[s].Superior = -1; });
+  std::fill_n(u.Subordinates, SubordinateSlots(u), -1);
   u.SubordinateCount = 0;
   if (u.Superior != -1 && IsUnitSlot(u.Superior)) LeaveSuperior(Units[u.Superior], unit);
-  u.TargetX = -1;
-  u.TargetY = -1;
+  SetTarget(u, {-1, -1});
 
   const int die = plat::Random(6) + 1;
   if (die == 3) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/rules/AttackOdds.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
 #include "model/HexGeometry.h"
@@ -16,12 +17,6 @@ constexpr int OwnRadius = 2;
 constexpr int ClosingCostClass = 8;
 // A step dearer than this cannot be taken.
 constexpr int ImpassableCost = 20;
-
-// A unit's strength as the ratios count it: halved (rounded) while it is not in order.
-std::int64_t CountedStrength(const TUnitRecord& u) {
-  const long double k = u.InOrder == 1 ? 1.0L : 2.0L;
-  return plat::Round(static_cast<long double>(u.Strength) / k);
-}
 
 // A river runs along the side of hex `from` that faces its neighbour `to`.
 bool RiverFacing(TPoint from, TPoint to) {
@@ -159,10 +154,9 @@ int StackJoinScore(int X, int Y, int u) {
 bool IsMostlyShaken(int u) {
   const TUnitRecord& unit = Units[u];
   int confused = unit.InOrder == 0 ? 1 : 0;
-  for (int k = 0; k < unit.SubordinateCount && k < MaxSubordinates; ++k) {
-    const int s = unit.Subordinates[k];
-    if (s >= 0 && s <= MaxUnitSlot && Units[s].InOrder == 0) ++confused;
-  }
+  ForEachSubordinate(unit, [&confused](int s) {
+    if (Units[s].InOrder == 0) ++confused;
+  });
   const int n = unit.SubordinateCount;
   return n > 0 ? confused > n / 2 : confused > 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The game's shared state: map, units, cities, grids, sides, turn and phase, scenario settings,
-// built-in tables, selection and flags, work pictures and string tables. It lives for the whole
-// process and belongs to the one user-interface thread.
+// built-in tables, selection and flags, work pictures and string tables, with the few helpers that
+// read a corps from the unit store. It lives for the whole process and belongs to the one
+// user-interface thread.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include "model/Records.h"
@@ -57,6 +59,45 @@ extern std::string PathGrid[31][31];               // direction digits from the 
 extern std::int32_t SupplyGrid[MapSize][MapSize];  // supply range left, -1 not supplied
 extern std::int32_t HexMask[61][61];               // [X][Y], 1 inside the hex shape
 extern std::uint8_t SectorMask[MapSize][MapSize];  // [X][Y], the computer opponent's scratch mask
+
+// Unit slots and corps. A corps is a unit and the units its list names as subordinates; the list
+// is read up to SubordinateCount, clamped to the MaxSubordinates places it has, and an entry that
+// names no slot of the store is passed over.
+constexpr bool IsUnitSlot(int slot) { return slot >= 0 && slot <= MaxUnitSlot; }
+// A slot that can hold a unit: slot 0 never does.
+constexpr bool IsRealUnitSlot(int slot) { return slot >= 1 && slot <= MaxUnitSlot; }
+
+// The counted entries of a unit's list of subordinates.
+inline int SubordinateSlots(const TUnitRecord& u) { return std::clamp<int>(u.SubordinateCount, 0, MaxSubordinates); }
+
+// f(slot) for each counted entry of the list that passes the slot test, in list order.
+template <class F, class SlotTest = bool (*)(int)>
+void ForEachSubordinate(const TUnitRecord& u, F&& f, SlotTest isSlot = IsUnitSlot) {
+  for (int k = 0; k < SubordinateSlots(u); ++k)
+    if (const int s = u.Subordinates[k]; isSlot(s)) f(s);
+}
+
+// f(slot) for the unit, then for each of its subordinates.
+template <class F, class SlotTest = bool (*)(int)>
+void ForCorps(int unit, F&& f, SlotTest isSlot = IsUnitSlot) {
+  f(unit);
+  ForEachSubordinate(Units[unit], f, isSlot);
+}
+
+inline void SetTarget(TUnitRecord& u, TPoint hex) {
+  u.TargetX = hex.X;
+  u.TargetY = hex.Y;
+}
+
+// A unit and its subordinates take the hex as their target.
+inline void SetCorpsTarget(int unit, TPoint hex, bool (*isSlot)(int) = IsUnitSlot) {
+  ForCorps(unit, [hex](int s) { SetTarget(Units[s], hex); }, isSlot);
+}
+
+// A unit and its subordinates cannot act any more this phase.
+inline void StopCorps(int unit) {
+  ForCorps(unit, [](int s) { Units[s].CanMove = 0; });
+}
 
 // Sides, turn and phase.
 extern std::int32_t PlayerSide;

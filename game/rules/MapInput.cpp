@@ -30,21 +30,6 @@ constexpr std::int32_t kDoubleCostType = 2;
 // Terrain codes from this one up are city chips.
 constexpr std::int32_t kFirstCityTerrain = 8;
 
-bool IsUnit(int unit) { return unit >= 1 && unit <= MaxUnitSlot; }
-
-// Calls act for each unit slot among the first SubordinateCount entries of a corps' list.
-template <class Act>
-void ForEachSubordinate(const TUnitRecord& corps, Act act) {
-  const int count = std::clamp(corps.SubordinateCount, 0, MaxSubordinates);
-  for (int k = 0; k < count; ++k)
-    if (IsUnit(corps.Subordinates[k])) act(Units[corps.Subordinates[k]]);
-}
-
-void SetTarget(TUnitRecord& u, TPoint hex) {
-  u.TargetX = hex.X;
-  u.TargetY = hex.Y;
-}
-
 // A pending order that the unit window's buttons write into Phase.
 bool IsOrderCode(int phase) {
   return phase == phMove || phase == phAttackSelect || phase == phRecoverOrder || phase == phFortifyOrder ||
@@ -64,7 +49,7 @@ bool ChooseCommander(int& unit) {
   FindCommandersAt(MouseHex.X, MouseHex.Y, list);
   if (list.Count == 0) return false;
   unit = GameUi().SelectUnit(list.Count, list.Items);
-  if (unit != -1 && !IsUnit(unit)) unit = -1;
+  if (unit != -1 && !IsRealUnitSlot(unit)) unit = -1;
   return true;
 }
 
@@ -198,7 +183,7 @@ void ChooseCorps() {
     return;
   }
   // The corps whose actions were not ended with 行動終了 comes first.
-  if (IsUnit(SelectedUnit) && Units[SelectedUnit].CanMove != 0) {
+  if (IsRealUnitSlot(SelectedUnit) && Units[SelectedUnit].CanMove != 0) {
     GameUi().AskConfirm(SJ("行動未完了"),
                         Units[SelectedUnit].CommanderName.Str() + "\r" + SJ("の行動がまだ終了していません。"));
     return DropOrder(start);
@@ -229,7 +214,7 @@ void EndMoveOrder() {
 
 // Phase 4: a reachable hex is the destination; any other click drops the move order.
 void ChooseDestination() {
-  if (!IsUnit(MovingUnit) || !OnMapHex(MouseHex.X, MouseHex.Y) || NotReachable[MouseHex.X][MouseHex.Y] != 0)
+  if (!IsRealUnitSlot(MovingUnit) || !OnMapHex(MouseHex.X, MouseHex.Y) || NotReachable[MouseHex.X][MouseHex.Y] != 0)
     return EndMoveOrder();
   TUnitRecord& mover = Units[MovingUnit];
   UndoHex = {mover.X, mover.Y};
@@ -247,14 +232,15 @@ void PutMoverBack(TUnitRecord& mover, bool canMoveAgain) {
     u.Y = static_cast<std::uint8_t>(UndoHex.Y);
     if (canMoveAgain) u.CanMove = 1;
   };
+  // The map's orders pass over list entries naming slot 0.
   back(mover);
-  ForEachSubordinate(mover, back);
+  ForEachSubordinate(mover, [&back](int s) { back(Units[s]); }, IsRealUnitSlot);
 }
 
 // Phase 24: a click on the mover's new hex keeps the move and charges its points; any other
 // click undoes it.
 void ConfirmMove() {
-  if (!IsUnit(MovingUnit)) return;
+  if (!IsRealUnitSlot(MovingUnit)) return;
   TUnitRecord& mover = Units[MovingUnit];
   const bool kept = MouseHex.X == mover.X && MouseHex.Y == mover.Y && OnMapHex(mover.X, mover.Y);
   // The points left on arrival, read before the grids go.
@@ -286,8 +272,9 @@ void ChooseAttacker() {
 // Phase 6: the hex that the mover and its subordinates attack.
 void ChooseTarget() {
   const TPoint target = MouseHex;
-  if (!OnMapHex(target.X, target.Y) || !IsUnit(MovingUnit)) return;
-  TUnitRecord& mover = Units[MovingUnit];
+  if (!OnMapHex(target.X, target.Y) || !IsRealUnitSlot(MovingUnit)) return;
+  const int moving = MovingUnit;
+  TUnitRecord& mover = Units[moving];
   if (HexDistance(target, {mover.X, mover.Y}) != 1) {
     GameUi().ShowNotice(SJ("攻撃選択ミス"), SJ("隣接したへクスを攻撃して下さい"));
     return;
@@ -310,17 +297,14 @@ void ChooseTarget() {
     return;
   }
   Phase = phCorpsSelected;
-  SetTarget(mover, target);
-  ForEachSubordinate(mover, [target](TUnitRecord& s) { SetTarget(s, target); });
+  SetCorpsTarget(moving, target, IsRealUnitSlot);
   // The declarations just made count in the odds.
   const double odds = StartRoutines().AttackOdds(target, ComputerSide);
   const bool cheap = odds >= kCheapAttackOdds;
   const std::int32_t cost = cheap ? kCheapAttackCost : kFullBattleCost;
   FullBattle = cheap ? 0 : 1;
   if (mover.ActionPoints < cost) {
-    const TPoint none{-1, -1};
-    SetTarget(mover, none);
-    ForEachSubordinate(mover, [none](TUnitRecord& s) { SetTarget(s, none); });
+    SetCorpsTarget(moving, {-1, -1}, IsRealUnitSlot);
     return;
   }
   mover.ActionPoints -= cost;
@@ -346,7 +330,7 @@ void RightButton(int x, int y) {
       EndMoveOrder();
       break;
     case phMoveConfirm:
-      if (IsUnit(MovingUnit)) PutMoverBack(Units[MovingUnit], true);
+      if (IsRealUnitSlot(MovingUnit)) PutMoverBack(Units[MovingUnit], true);
       EndMoveOrder();
       break;
     case phAttackSelect:

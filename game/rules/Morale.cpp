@@ -21,8 +21,6 @@ void RollMoraleRecovery(int unit) {
   TUnitRecord& u = Units[unit];
   if (!Rally(u, u.Morale)) return;
   if (u.Superior != -1) return;
-  for (int k = 0; k < u.SubordinateCount && k < MaxSubordinates; ++k) {
-    const int s = u.Subordinates[k];
-    if (s >= 1 && s <= MaxUnitSlot) Rally(Units[s], u.Morale);
-  }
+  // A list entry naming slot 0 draws no roll.
+  ForEachSubordinate(u, [&u](int s) { Rally(Units[s], u.Morale); }, IsRealUnitSlot);
 }

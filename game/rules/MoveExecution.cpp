@@ -3,6 +3,7 @@
 #include "model/HexGeometry.h"
 #include "game/rules/AiMask.h"
 #include "game/rules/GameUi.h"
+#include "game/rules/Header.h"
 
 std::string AnimPath;
 std::int32_t AnimPos = 0;
@@ -50,12 +51,10 @@ void ExecuteMove(TUnitRecord& unit, int unitIndex, int /*destX*/, int /*destY*/)
 
   unit.Fortified = 0;
   if (ActiveSide == PlayerSide) {
-    for (int k = 0; k < unit.SubordinateCount && k < MaxSubordinates; ++k) {
-      int s = unit.Subordinates[k];
-      if (s < 0 || s > MaxUnitSlot) continue;
+    ForEachSubordinate(unit, [&unit](int s) {
       Units[s].X = unit.X;
       Units[s].Y = unit.Y;
-    }
+    });
   }
   if (Closing) GameUi().CloseMainWindow();
   if (unit.Side == ComputerSide && unit.X < x0) unit.Facing = TurnDirectionTwice(unit.Facing);

@@ -261,9 +261,7 @@ void RollActionPoints(int side) {
     c.ReinforceRange = 0;
     // What the corps keeps should it be attached and detached again in this turn's formation.
     c.OwnPoints = c.ActionPoints;
-    for (int k = 0; k < c.SubordinateCount && k < MaxSubordinates; ++k) {
-      const int slot = c.Subordinates[k];
-      if (slot < 0 || slot > MaxUnitSlot) continue;
+    ForEachSubordinate(c, [m, h](int slot) {
       TUnitRecord& s = Units[slot];
       s.ActionPoints = h + plat::Random(m - h + 1);
       s.ActionPointsMax = m;
@@ -273,17 +271,14 @@ void RollActionPoints(int side) {
       const std::int32_t hs = ms / 2;
       s.OwnPoints = hs + plat::Random(ms - hs);
       s.ReinforceRange = 0;
-    }
+    });
   }
 }
 
 int SideOf(bool isComputer) { return isComputer ? ComputerSide : PlayerSide; }
 
 void ClearAttackTargets() {
-  for (int i = 0; i <= MaxUnitSlot; ++i) {
-    Units[i].TargetX = -1;
-    Units[i].TargetY = -1;
-  }
+  for (int i = 0; i <= MaxUnitSlot; ++i) SetTarget(Units[i], {-1, -1});
 }
 
 void CheckVictory() {

@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "game/rules/GameUi.h"
+#include "game/rules/Header.h"
 #include "model/HexGeometry.h"
 #include "platform/core/Round.h"
 #include "platform/core/Text.h"
 
 namespace {
-
-bool IsUnitSlot(int unit) { return unit >= 0 && unit <= MaxUnitSlot; }
-
-// The first count entries of a unit's subordinate list that the list can hold.
-int ListedSubordinates(const TUnitRecord& u) { return std::clamp(u.SubordinateCount, 0, MaxSubordinates); }
 
 // The labels both views share: those of the unit panel (a confused unit's strength halved), with
 // the action points as they stand.
@@ -36,7 +32,7 @@ void TUnitRows::Open(int count, const std::int32_t* units) {
     const int u = units[i];
     if (!IsUnitSlot(u)) continue;
     RowUnits[RowCount] = u;
-    std::copy_n(Units[u].Subordinates, ListedSubordinates(Units[u]), RowSubordinates[RowCount]);
+    std::copy_n(Units[u].Subordinates, SubordinateSlots(Units[u]), RowSubordinates[RowCount]);
     ++RowCount;
   }
 }
@@ -104,13 +100,13 @@ bool TUnitRows::Detach(int r) {
   TUnitRecord& M = Units[m];
   TUnitRecord& S = Units[s];
   RowUnits[RowCount] = s;
-  std::copy_n(S.Subordinates, ListedSubordinates(S), RowSubordinates[RowCount]);
+  std::copy_n(S.Subordinates, SubordinateSlots(S), RowSubordinates[RowCount]);
   S.ActionPoints = S.OwnPoints;
   S.TurnStartPoints = S.OwnPoints;
   S.Superior = -1;
   ++RowCount;
   // The gap in the commander's list closes, in the unit and in the row's copy alike.
-  const int count = ListedSubordinates(M);
+  const int count = SubordinateSlots(M);
   if (SubIndex < count) {
     for (int j = SubIndex; j + 1 < count; ++j) {
       M.Subordinates[j] = M.Subordinates[j + 1];
@@ -175,12 +171,7 @@ TUnitStatusTexts SubordinateInfoTexts(int unit) {
 
 bool EndCorpsActions() {
   if (Phase != phCorpsSelected) return false;
-  if (SelectedUnit >= 0 && SelectedUnit <= MaxUnitSlot) {
-    TUnitRecord& corps = Units[SelectedUnit];
-    corps.CanMove = 0;
-    for (int k = 0; k < ListedSubordinates(corps); ++k)
-      if (IsUnitSlot(corps.Subordinates[k])) Units[corps.Subordinates[k]].CanMove = 0;
-  }
+  if (IsUnitSlot(SelectedUnit)) StopCorps(SelectedUnit);
   Phase = phMoveUnitSelect;
   SelectedUnit = -1;
   GameUi().RedrawMap();
