@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "support/GameState.h"
-#include "game/rules/AiMask.h"
+#include "game/ai/AiMask.h"
 #include "game/rules/ForceRatios.h"
 #include "game/rules/Header.h"
 #include "game/rules/Startup.h"

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "game/rules/Header.h"
-#include "game/rules/Battle.h"
+#include "game/battle/Battle.h"
 #include "game/rules/AttackOdds.h"
 #include "game/rules/Busy.h"
-#include "game/rules/ComputerPhase.h"
+#include "game/ai/ComputerPhase.h"
 #include "game/rules/DeclaredAttacks.h"
-#include "game/rules/FallenCommanders.h"
+#include "game/battle/FallenCommanders.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Morale.h"
 #include "game/rules/Music.h"

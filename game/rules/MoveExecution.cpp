@@ -1,7 +1,7 @@
 #include "game/rules/MoveExecution.h"
 
 #include "model/HexGeometry.h"
-#include "game/rules/AiMask.h"
+#include "game/ai/AiMask.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 

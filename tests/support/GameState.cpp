@@ -4,10 +4,10 @@
 #include <cstring>
 #include <random>
 
-#include "game/rules/AiDestination.h"
-#include "game/rules/AiTargets.h"
-#include "game/rules/BattleState.h"
-#include "game/rules/BattleUi.h"
+#include "game/ai/AiDestination.h"
+#include "game/ai/AiTargets.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/BattleUi.h"
 #include "game/rules/Busy.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"

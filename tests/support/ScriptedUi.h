@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/BattleUi.h"
+#include "game/battle/BattleUi.h"
 #include "game/rules/GameUi.h"
 #include "platform/core/MediaPlayer.h"
 
