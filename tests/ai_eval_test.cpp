@@ -13,6 +13,7 @@
 #include "game/ai/AiMask.h"
 #include "game/rules/ForceRatios.h"
 #include "game/rules/Header.h"
+#include "game/rules/MoveExecution.h"
 #include "game/rules/Startup.h"
 #include "model/HexGeometry.h"
 #include "platform/core/Round.h"

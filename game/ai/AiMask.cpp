@@ -86,8 +86,3 @@ int DistanceToMask(int X, int Y) {
       if (SectorMask[x][y] == 1) best = std::min(best, HexDistance({X, Y}, {x, y}));
   return best;
 }
-
-int TurnDirectionTwice(int d) {
-  if (d < 1 || d > 6) return d;
-  return d >= 5 ? d - 4 : d + 2;
-}

@@ -25,7 +25,3 @@ void MaskEastOfLine(int X, int Y, int d);
 void MaskSector(int X, int Y, int d);
 // The smallest HexDistance from (X, Y) to a marked hex; 50 when nothing is marked.
 int DistanceToMask(int X, int Y);
-
-// The direction two steps clockwise: 1→3, 2→4, 3→5, 4→6, 5→1, 6→2. Anything outside 1..6 is
-// returned as it is.
-int TurnDirectionTwice(int d);

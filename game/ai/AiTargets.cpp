@@ -6,6 +6,7 @@
 #include "game/rules/ForceRatios.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/MoveRules.h"
+#include "game/rules/MoveExecution.h"
 #include "game/rules/SelectionSort.h"
 #include "game/rules/Supply.h"
 #include "game/rules/WrapInt.h"

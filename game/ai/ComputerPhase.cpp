@@ -9,7 +9,7 @@
 #include "game/rules/AttackOdds.h"
 #include "game/rules/Busy.h"
 #include "game/rules/ForceRatios.h"
-#include "game/rules/GameCommands.h"
+#include "game/rules/StartRoutines.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"

@@ -53,12 +53,6 @@ void TakeLoss(int unit, std::int32_t n, const std::string& damage, bool inPlace)
   SettleSteps(unit);
 }
 
-void DestroyUnit(int unit) {
-  Units[unit].OnMap = 0;
-  ShowBattleMessage(UnitLabel(Units[unit]) + SJ("が全滅しました"));
-  CheckCommanderKilled(unit);
-}
-
 void SettleSteps(int unit) {
   if (Units[unit].Steps > 0) RecomputeStrength(Units[unit]);
   else DestroyUnit(unit);

@@ -26,9 +26,5 @@ std::string Damage(int unit, std::int32_t n);
 // confusion), then SettleSteps.
 void TakeLoss(int unit, std::int32_t n, const std::string& damage, bool inPlace);
 
-// The unit is destroyed: off the map, the message «label»が全滅しました, then the commander-killed
-// check.
-void DestroyUnit(int unit);
-
 // After a loss: a unit with steps left gets the strength of its steps; one without is destroyed.
 void SettleSteps(int unit);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game/battle/BattleLosses.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/BattleUi.h"
 #include "game/battle/BattleView.h"
@@ -94,4 +93,10 @@ void SurrenderCastle(int city, int count, const std::int32_t* units) {
   }
   GameUi().RedrawMap();
   GameUi().CloseBattleWindow();
+}
+
+void DestroyUnit(int unit) {
+  Units[unit].OnMap = 0;
+  ShowBattleMessage(UnitLabel(Units[unit]) + SJ("が全滅しました"));
+  CheckCommanderKilled(unit);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Commanders and castles lost in battle, to supply or to a siege.
+// Units, commanders and castles lost in battle, to supply or to a siege.
 #include <cstdint>
 
 // For a unit just destroyed (OnMap 0; a unit still on the map is left alone): its subordinates
@@ -16,3 +16,7 @@ void CaptureCastle(int city);
 // restored (not its durability), the first count units of the list destroyed, the map redrawn and
 // the window closed.
 void SurrenderCastle(int city, int count, const std::int32_t* units);
+
+// The unit is destroyed: off the map, the message «label»が全滅しました, then the commander-killed
+// check.
+void DestroyUnit(int unit);

@@ -1,4 +1,5 @@
-// The game program: the application object, its ten windows in order, and the message loop.
+// The game program: the application object, the routine table of the rules, its ten windows in
+// order, and the message loop.
 #include <QApplication>
 
 #include "game/windows/MainWindow.h"
@@ -11,6 +12,7 @@
 #include "game/windows/dialogs/UnitWindow.h"
 #include "game/windows/dialogs/VersionWindow.h"
 #include "game/windows/dialogs/VictoryWindow.h"
+#include "game/program/GameRoutines.h"
 #include "platform/core/Text.h"
 #include "platform/qt/Application.h"
 
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
   plat::Application.HelpFile = SJ("C:\\game\\Sorvale\\Brennmoor.chm");
   app.setApplicationName(plat::ToQt(plat::Application.Title));
   plat::LoadQtTranslations();
+  InstallGameRoutines();
 
   // The main window is created first: its start-up touches no other window.
   auto* form1 = new TForm1();
