@@ -237,11 +237,31 @@ bool TMemo::Guarded(Handle handle) {
   return result;
 }
 
+namespace {
+// The events through which the user changes a memo's text.
+bool IsInput(const QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Drop:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+  }
+}
+}  // namespace
+
 bool TMemo::event(QEvent* e) {
+  if (!IsInput(e)) return QPlainTextEdit::event(e);
   return Guarded([&] { return QPlainTextEdit::event(e); });
 }
 
 bool TMemo::viewportEvent(QEvent* e) {
+  if (!IsInput(e)) return QPlainTextEdit::viewportEvent(e);
   return Guarded([&] { return QPlainTextEdit::viewportEvent(e); });
 }
 
