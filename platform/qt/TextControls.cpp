@@ -80,6 +80,9 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 TComboBox::TComboBox(QWidget* parent, int left, int top, int width, int height) : QComboBox(parent) {
   setGeometry(left, top, width, height);
   setEditable(false);
+  // A list of eight rows that scrolls, below the box (some styles would otherwise open the whole
+  // list over it, taller than the screen for a long list).
+  setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   setMaxVisibleItems(8);
   connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
     if (!fromCode_ && OnChange) OnChange();
