@@ -165,6 +165,15 @@ TEST_F(GridTest, KeysMoveTheSelectionAskingFirstAndStopAtTheFixedCells) {
   EXPECT_EQ(grid_->Row(), 145);
 }
 
+TEST_F(GridTest, ACellSelectedBeforeTheGridIsShownScrollsNothing) {
+  TStringGrid hidden(form_.Client(), 0, 250, 400, 200, 20, 146);
+  hidden.SetCurrentCell(8, 1);
+  hidden.show();
+  EXPECT_EQ(hidden.LeftCol(), 1);
+  EXPECT_EQ(hidden.TopRow(), 1);
+  EXPECT_EQ(hidden.Col(), 8);
+}
+
 TEST_F(GridTest, TypedKeysReachKeyPressButNoCell) {
   std::string pressed;
   grid_->OnKeyPress = [&](char& key) { pressed += key; };
@@ -371,6 +380,14 @@ TEST_F(MemoTest, WhatIsTypedIsStoredAsItChangesAndRefusedChangesAreUndone) {
     Key(memo_, Qt::Key_V, QString(), Qt::ControlModifier);
     EXPECT_EQ(memo_->Lines(), stored_);
   }
+}
+
+TEST_F(MemoTest, ALineThatIsNotTypedKeepsItsBytesAlsoWhenTheyDoNotDecode) {
+  const std::string odd = std::string("\x81") + "\x20" "a";  // a lead byte before a blank
+  memo_->SetLines({odd, "b"});
+  memo_->moveCursor(QTextCursor::End);
+  Type(memo_, "c");
+  EXPECT_EQ(stored_, (std::vector<std::string>{odd, "bc"}));
 }
 
 TEST_F(MemoTest, KeyDownAndKeyPressCanDropAKey) {

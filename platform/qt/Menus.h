@@ -3,10 +3,9 @@
 // entries.
 #include <functional>
 #include <string>
-
-class QAction;
-class QMenu;
-class QWidget;
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace plat {
 

@@ -141,6 +141,8 @@ void TStringGrid::scrollContentsBy(int, int) {
 }
 
 void TStringGrid::ScrollIntoView(int col, int row) {
+  // Until the grid is laid out on the screen its viewport has no size of its own to go by.
+  if (!isVisible()) return;
   if (row >= fixedRows_) {
     if (row < topRow_) topRow_ = row;
     else if (row >= topRow_ + VisibleRows()) topRow_ = row - VisibleRows() + 1;

@@ -39,7 +39,8 @@ public:
   // The selected cell (at start the first cell that is not fixed).
   int Col() const { return col_; }
   int Row() const { return row_; }
-  // Selects a cell that is not fixed and brings it into view, without SelectCell.
+  // Selects a cell that is not fixed and, once the grid is shown, brings it into view; without
+  // SelectCell.
   void SetCurrentCell(int col, int row);
   // The first scrolling row and column in view.
   int TopRow() const { return topRow_; }

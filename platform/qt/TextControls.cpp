@@ -80,6 +80,9 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 TComboBox::TComboBox(QWidget* parent, int left, int top, int width, int height) : QComboBox(parent) {
   setGeometry(left, top, width, height);
   setEditable(false);
+  // A list of eight rows that scrolls, below the box (some styles would otherwise open the whole
+  // list over it, taller than the screen for a long list).
+  setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   setMaxVisibleItems(8);
   connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
     if (!fromCode_ && OnChange) OnChange();
@@ -237,11 +240,31 @@ bool TMemo::Guarded(Handle handle) {
   return result;
 }
 
+namespace {
+// The events through which the user changes a memo's text.
+bool IsInput(const QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Drop:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+  }
+}
+}  // namespace
+
 bool TMemo::event(QEvent* e) {
+  if (!IsInput(e)) return QPlainTextEdit::event(e);
   return Guarded([&] { return QPlainTextEdit::event(e); });
 }
 
 bool TMemo::viewportEvent(QEvent* e) {
+  if (!IsInput(e)) return QPlainTextEdit::viewportEvent(e);
   return Guarded([&] { return QPlainTextEdit::viewportEvent(e); });
 }
 

@@ -10,9 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-class QButtonGroup;
-class QRadioButton;
+#include <QRadioButton>
 
 namespace plat {
 
