@@ -188,6 +188,15 @@ plat::TRect ChangedRect(const TBitmap& a, const TBitmap& b, const plat::TRect& a
   return changed;
 }
 
+TCellRange MapRedrawCells(int scrollX, int scrollY) {
+  TCellRange r;
+  r.FirstColumn = std::max(scrollX / TileSize - 1, 0);
+  r.LastColumn = std::min(scrollX / TileSize + 10, MapSize - 1);
+  r.FirstRow = std::max(scrollY / HexRowHeight - 1, 0);
+  r.LastRow = std::min(scrollY / 30 + 12, MapSize - 1);
+  return r;
+}
+
 TColor MinimapTerrainColour(int terrain) {
   static constexpr TColor colours[8] = {
       plat::RGB(192, 192, 192), plat::RGB(0, 128, 0),   plat::RGB(228, 0, 0),   plat::RGB(128, 0, 0),

@@ -69,6 +69,20 @@ std::int32_t StackIcon(const TUnitRecord& unit, int playerSide);
 void DrawIconStack(plat::TBitmap& dest, int px, int py, const std::int32_t* icons, int count,
                    const plat::TImageList& iconList);
 
+// The part of the composed map that a full redraw copies to its view (the view shows its
+// top-left part).
+constexpr int MapCopyWidth = 793;
+constexpr int MapCopyHeight = 521;
+
+// The columns and rows of the cells a full redraw composes for a view at (scrollX, scrollY):
+// one column and row before the view's first, ten columns after, and rows to scrollY div 30 + 12
+// (the row bound divides by 30, so more rows are composed below the view than it shows); limited
+// to the map (empty when first > last).
+struct TCellRange {
+  int FirstColumn, LastColumn, FirstRow, LastRow;
+};
+TCellRange MapRedrawCells(int scrollX, int scrollY);
+
 // Copies the rectangle src of source onto dest with its top-left corner at (dx, dy) (SRCCOPY),
 // clipped to both pictures like TBitmap::CopyRect: how the map views show their part of the
 // composed map.
