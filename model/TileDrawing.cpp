@@ -121,11 +121,13 @@ void ComposeCell(TBitmap& dest, int px, int py, const THexCell& cell, bool hasCi
   if (look.Shade == TCellShade::Plain) {
     EraseAndInvert(dest, px, py, *pictures.HexShape, *pictures.Chips, chipLeft, 0);
   } else {
+    if (look.Shade == TCellShade::Composed && !SquareInside(*pictures.Chips, chipLeft, 0, TileSize, TileSize))
+      tile.FillRect(Rect(0, 0, TileSize, TileSize), plat::clWhite);
     CopySquareToTile(tile, *pictures.Chips, chipLeft, 0);
     if (!hasCity) DrawRoadOverlays(tile, 0, 0, cell, *pictures.Roads);
     DrawRiverOverlays(tile, 0, 0, cell, *pictures.Rivers);
     if (look.Shade == TCellShade::Brightened) BrightenBitmap(tile, TileShadeAmount);
-    else DarkenInsideHexMask(tile, TileShadeAmount, hexMask);
+    else if (look.Shade == TCellShade::Darkened) DarkenInsideHexMask(tile, TileShadeAmount, hexMask);
     EraseAndInvert(dest, px, py, *pictures.HexShape, tile, 0, 0);
   }
   if (look.OverlaysOnMap) {

@@ -39,9 +39,9 @@ void DrawRiverOverlays(plat::TBitmap& dest, int x, int y, const THexCell& cell, 
 // The same for the roads.
 void DrawRoadOverlays(plat::TBitmap& dest, int x, int y, const THexCell& cell, const plat::TImageList& roads);
 
-// How a cell is drawn: the chip alone (plain) or a tile composed with its overlays and shaded,
-// and whether its overlays are drawn again over the finished cell.
-enum class TCellShade { Plain, Brightened, Darkened };
+// How a cell is drawn: the chip alone (plain) or a tile composed with its overlays, shaded or not
+// (Composed: the editor's cells), and whether its overlays are drawn again over the finished cell.
+enum class TCellShade { Plain, Brightened, Darkened, Composed };
 struct TCellLook {
   TCellShade Shade = TCellShade::Plain;
   bool OverlaysOnMap = false;
@@ -56,7 +56,8 @@ TCellLook ChooseCellLook(int activeSide, int playerSide, int computerSide, bool 
 // Composes one cell with tile origin (px, py) into dest: the mask erases the square, then the
 // chip (plain) or the composed tile (chip, roads unless the hex holds a city, rivers, shading,
 // made in tile at (0, 0)) is inverted onto it, so pixels outside the hex keep their colours;
-// then the overlays again when the look asks for it (roads again only without a city).
+// then the overlays again when the look asks for it (roads again only without a city). A composed
+// tile starts white where the chip strip has no pixels.
 void ComposeCell(plat::TBitmap& dest, int px, int py, const THexCell& cell, bool hasCity, const TCellLook& look,
                  const TMapPictures& pictures, plat::TBitmap& tile, const THexMaskGrid& hexMask);
 
