@@ -1,0 +1,2 @@
+corvane_test(editor_map_test editor_map_test.cpp LIBS editor_test_support)
+corvane_test(editor_editing_test editor_editing_test.cpp LIBS editor_test_support)
