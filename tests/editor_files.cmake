@@ -12,3 +12,8 @@ target_compile_definitions(editor_files_test PRIVATE CORVANE_SOURCE_DIR="${CMAKE
 target_include_directories(editor_files_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 gtest_discover_tests(editor_files_test DISCOVERY_TIMEOUT 60
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" FIXTURES_REQUIRED prev_sample)
+
+# The file between the two programs: the game's rules and the editor's in one test, which their
+# separate namespaces allow.
+corvane_test(editor_game_files_test editor_game_files_test.cpp
+             LIBS editor_test_support game_test_support test_support)
