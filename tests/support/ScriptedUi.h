@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "support/TestLog.h"
-#include "game/rules/BattleUi.h"
+#include "game/battle/BattleUi.h"
 #include "game/rules/GameUi.h"
 #include "platform/core/MediaPlayer.h"
 
