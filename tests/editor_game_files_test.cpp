@@ -12,6 +12,7 @@
 #include "editor/rules/Header.h"
 #include "editor/rules/ScenarioFile.h"
 #include "game/rules/GameCommands.h"
+#include "game/rules/StartRoutines.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 #include "game/rules/Music.h"
