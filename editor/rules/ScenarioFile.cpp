@@ -144,7 +144,9 @@ void ReportFailedPictures(const TLoadedPictures& p) {
   if (p.Failed.empty()) return;
   std::string text = SJ("読み込めなかった画像があります。");
   for (const std::string& name : p.Failed) {
-    const std::string line = RefusalLine(name, p.FailedReason.find(name)->second);
+    // A reason that names its picture stands alone; another one goes behind the name.
+    const std::string& reason = p.FailedReason.find(name)->second;
+    const std::string line = reason.find(name) != std::string::npos ? reason : RefusalLine(name, reason);
     plat::PrintErrorLine(line);
     text += "\r" + line;
   }
