@@ -451,8 +451,13 @@ TEST_F(EditorFilesTest, ASaveAddsTheExtensionAndAFailedOneSaysWhy) {
   Save(dir_ / "nofolder" / "a.dat");
   fs::create_directory(dir_ / "taken.dat");
   Save(dir_ / "taken.dat");
+  temp_.Write("kept.dat", "old");
+  fs::permissions(dir_ / "kept.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  Save(dir_ / "kept.dat");
   EXPECT_EQ(Notices(), (std::vector<std::string>{"notice エラー|セーブできませんでした。\ra.dat：フォルダがありません",
-                                                 "notice エラー|セーブできませんでした。\rtaken.dat：通常のファイルではありません（フォルダ）"}));
+                                                 "notice エラー|セーブできませんでした。\rtaken.dat：通常のファイルではありません（フォルダ）",
+                                                 "notice エラー|セーブできませんでした。\rkept.dat：読み取り専用のファイルです"}));
+  EXPECT_EQ(FileBytes(dir_ / "kept.dat"), "old") << "a refused save leaves the file as it was";
   // A cancelled dialog writes nothing.
   ui_.log.clear();
   K5Click();
