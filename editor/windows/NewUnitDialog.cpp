@@ -15,6 +15,8 @@ constexpr int kFormWidth = 653, kFormHeight = 158;
 
 TForm8::TForm8() : TEditorDialog(kFormWidth, kFormHeight, "Form8", kCentred, kCentred) {
   Form8 = this;
+  // Above the chip palette, which stays on top while a tool is used.
+  SetStayOnTop(true);
   // Twenty columns do not fit the window: the grid scrolls sideways above 決定.
   StringGrid1 = new plat::TStringGrid(Client(), 0, 0, ClientWidth(), 72, 20, 2);
   StringGrid1->OnSelectCell = [](int ACol, int ARow, bool&) { Form8StringGrid1SelectCell(ACol, ARow); };
