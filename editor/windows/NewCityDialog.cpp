@@ -11,12 +11,13 @@ TForm9* Form9 = nullptr;
 
 namespace {
 constexpr int kFormWidth = 543, kFormHeight = 136;
+// Centred across the main window and below the chip palette and the picker where they first
+// appear, so that neither covers the dialog or is covered by it.
+constexpr int kLeft = 269, kTop = 440;
 }  // namespace
 
-TForm9::TForm9() : TEditorDialog(kFormWidth, kFormHeight, "Form9", kCentred, kCentred) {
+TForm9::TForm9() : TEditorDialog(kFormWidth, kFormHeight, "Form9", kLeft, kTop) {
   Form9 = this;
-  // Above the chip palette, which stays on top while a tool is used.
-  SetStayOnTop(true);
   // Eight columns of 64 pixels and two rows of 24, each with its grid line, and the frame.
   StringGrid2 = new plat::TStringGrid(Client(), 0, 0, 8 * 65 + 4, 2 * 25 + 4, 8, 2);
   StringGrid2->OnSelectCell = [](int ACol, int ARow, bool&) { Form9StringGrid2SelectCell(ACol, ARow); };
