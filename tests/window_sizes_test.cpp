@@ -40,30 +40,8 @@
 namespace {
 
 
-// Where a label falls short of its text (its width and height against the text's in its font,
-// measured by Qt's own layout of the lines), or lies outside its window's client area; empty
-// when every label of the window shows its text whole.
-std::string LabelFaults(const plat::TForm& form) {
-  std::string faults;
-  for (const plat::TLabel* label : form.findChildren<plat::TLabel*>()) {
-    const QFontMetrics fm(label->font());
-    const QString text = label->text();
-    const QSize needed = fm.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop, text).size();
-    int advance = 0;
-    for (const QString& line : text.split('\n')) advance = std::max(advance, fm.horizontalAdvance(line));
-    const QRect onClient(label->mapTo(form.Client(), QPoint(0, 0)), label->size());
-    const std::string name = "\"" + text.toStdString() + "\"";
-    if (label->width() < std::max(needed.width(), advance) || label->height() < needed.height())
-      faults += name + " is cut; ";
-    if (!text.isEmpty() && !form.Client()->rect().contains(onClient)) faults += name + " lies outside the window; ";
-  }
-  return faults;
-}
-
-int MenuHeight(const plat::TForm& form) {
-  const auto* bar = form.findChild<QMenuBar*>();
-  return bar ? bar->height() : 0;
-}
+using testsupport::LabelFaults;
+using testsupport::MenuHeight;
 
 class WindowSizesTest : public ::testing::Test {
 protected:

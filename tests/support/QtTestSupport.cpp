@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "platform/qt/Application.h"
+#include "platform/qt/Controls.h"
 
 namespace testsupport {
 
@@ -29,6 +32,28 @@ TStandInMainWindow::TStandInMainWindow() {
 
 TStandInMainWindow::~TStandInMainWindow() {
   plat::Application.MainForm = nullptr;
+}
+
+std::string LabelFaults(const plat::TForm& form) {
+  std::string faults;
+  for (const plat::TLabel* label : form.findChildren<plat::TLabel*>()) {
+    const QFontMetrics fm(label->font());
+    const QString text = label->text();
+    const QSize needed = fm.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop, text).size();
+    int advance = 0;
+    for (const QString& line : text.split('\n')) advance = std::max(advance, fm.horizontalAdvance(line));
+    const QRect onClient(label->mapTo(form.Client(), QPoint(0, 0)), label->size());
+    const std::string name = "\"" + text.toStdString() + "\"";
+    if (label->width() < std::max(needed.width(), advance) || label->height() < needed.height())
+      faults += name + " is cut; ";
+    if (!text.isEmpty() && !form.Client()->rect().contains(onClient)) faults += name + " lies outside the window; ";
+  }
+  return faults;
+}
+
+int MenuHeight(const plat::TForm& form) {
+  const auto* bar = form.findChild<QMenuBar*>();
+  return bar ? bar->height() : 0;
 }
 
 void PostClick(QWidget* widget, QPoint at) {

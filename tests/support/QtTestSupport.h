@@ -3,6 +3,7 @@
 // timed waits.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 #include <QApplication>
 
@@ -32,6 +33,13 @@ public:
 
   plat::TForm form;
 };
+
+// Where a label of the window falls short of its text (its width and height against the text's in
+// its font, measured by Qt's own layout of the lines), or lies outside the window's client area;
+// empty when every label of the window shows its text whole.
+std::string LabelFaults(const plat::TForm& form);
+// The height of the window's menu bar, 0 without one.
+int MenuHeight(const plat::TForm& form);
 
 // A left click (press and release) at a point of a widget, posted: it waits among the events until
 // they are next dispatched.
