@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "editor/rules/EditorUi.h"
@@ -25,6 +27,7 @@
 #include "platform/qt/Application.h"
 #include "support/EditorState.h"
 #include "support/QtTestSupport.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -355,6 +358,58 @@ TEST_F(EditorDialogsTest, TheRiverWindowsButtonsChooseTheSidesAndThePreviewShows
   EXPECT_EQ(preview(1, 15), white & 0xFFFFFF);
   EXPECT_EQ(Text(Form4->Button7->text()), "川全消去");
   EXPECT_EQ(Text(Form4->Button13->text()), "消去");
+}
+
+// The file dialog that is open, nullptr when none is.
+QFileDialog* OpenFileDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) return d;
+  return nullptr;
+}
+
+// Answers the file dialog that the next call opens with a name typed into it (nothing: cancel),
+// keeping the filters it offered.
+void AnswerFileDialog(const char* typed, QStringList& filters) {
+  QTimer::singleShot(0, [typed, &filters] {
+    QFileDialog* d = OpenFileDialog();
+    if (!d) {
+      ADD_FAILURE() << "no file dialog";
+      return;
+    }
+    filters = d->nameFilters();
+    if (!typed) {
+      d->reject();
+      return;
+    }
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+    static_cast<QDialog*>(d)->accept();
+  });
+}
+
+TEST_F(EditorDialogsTest, TheScenarioDialogsOfferDatFilesAndTheSaveGivesANameItsExtension) {
+  testsupport::TempCurrentDir temp;
+  temp.Write("map.dat", "x");
+  temp.Write("ending.bmp", "x");
+  QStringList filters;
+
+  AnswerFileDialog("map.dat", filters);
+  EXPECT_EQ(tessary::EditorUi().AskOpenScenarioFile(), (temp.Path() / "map.dat").string());
+  EXPECT_EQ(filters, QStringList{"マップファイル(*.dat)"});
+
+  AnswerFileDialog("new", filters);
+  EXPECT_EQ(tessary::EditorUi().AskSaveScenarioFile(), (temp.Path() / "new.dat").string());
+  EXPECT_EQ(filters, QStringList{"マップファイル(*.dat)"});
+
+  AnswerFileDialog(nullptr, filters);
+  EXPECT_EQ(tessary::EditorUi().AskSaveScenarioFile(), std::nullopt);
+
+  // The picture dialogs list every file.
+  AnswerFileDialog("ending.bmp", filters);
+  EXPECT_EQ(tessary::EditorUi().AskPictureFile(), (temp.Path() / "ending.bmp").string());
+  EXPECT_FALSE(filters.join(";").contains(".dat"));
+  AnswerFileDialog(nullptr, filters);
+  EXPECT_EQ(tessary::EditorUi().AskUnitPictureFile(), std::nullopt);
+  EXPECT_FALSE(filters.join(";").contains(".dat"));
 }
 
 }  // namespace

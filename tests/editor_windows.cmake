@@ -1,2 +1,2 @@
 corvane_test(editor_window_sizes_test editor_window_sizes_test.cpp LIBS tessary_windows editor_test_support qt_test_support)
-corvane_test(editor_dialogs_test editor_dialogs_test.cpp LIBS tessary_windows editor_test_support qt_test_support)
+corvane_test(editor_dialogs_test editor_dialogs_test.cpp LIBS tessary_windows editor_test_support qt_test_support test_support)
