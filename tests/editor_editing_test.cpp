@@ -360,6 +360,12 @@ TEST_F(EditingTest, FactionNamesAreCutTo255BytesAndTextCP932CannotHoldIsRefused)
   EXPECT_EQ(ui().Count("notice エラー|Shift-JISで表せない文字は使えません。"), 1);
   Edit13Click();  // closed without a choice
   EXPECT_EQ(plat::DecodeCP932(FactionNames[1].Str()), "攻撃軍");
+  ui().typedTexts = {"守備軍한", "守備軍〜"};  // Hangul has no CP932 form; the wave dash has
+  Edit14Click();
+  EXPECT_EQ(FactionNames[0].Str(), std::string(255, 'a'));
+  EXPECT_EQ(ui().Count("notice エラー|Shift-JISで表せない文字は使えません。"), 2);
+  Edit14Click();
+  EXPECT_EQ(FactionNames[0].Str(), plat::EncodeCP932("守備軍") + "\x81\x60");
 }
 
 TEST_F(EditingTest, EditsStoreTheirTextOnEveryChangeAndTheTabFollowsTheVariables) {

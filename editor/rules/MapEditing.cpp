@@ -237,14 +237,12 @@ void DrawRiverPreview() {
   static constexpr int sides[7][4] = {{0, 0, 0, 0},     {16, 2, 30, 8}, {30, 8, 30, 23}, {30, 23, 16, 29},
                                       {15, 29, 1, 23}, {1, 23, 1, 8},  {1, 8, 15, 1}};
   b.PenColor = plat::RGB(0, 0, 255);
+  b.PenWidth = 2;
+  b.PenMode = plat::pmCopy;
   for (int d = 1; d <= 6; ++d) {
     if (RiverSides[d] != 1) continue;
-    // A pen two pixels wide: the line and its copies one pixel left, up, and both.
-    for (int dx = -1; dx <= 0; ++dx)
-      for (int dy = -1; dy <= 0; ++dy) {
-        b.MoveTo(sides[d][0] + dx, sides[d][1] + dy);
-        b.LineTo(sides[d][2] + dx, sides[d][3] + dy);
-      }
+    b.MoveTo(sides[d][0], sides[d][1]);
+    b.LineTo(sides[d][2], sides[d][3]);
   }
   EditorUi().ShowRiverPreview();
 }

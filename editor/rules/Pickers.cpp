@@ -43,11 +43,10 @@ std::optional<std::string> PickRank(const std::string& start) {
 }
 
 std::optional<std::string> AskText() {
-  std::optional<std::string> text = EditorUi().AskText();
-  if (text && !IsValidCP932(*text)) {
-    EditorUi().ShowNotice(SJ("エラー"), SJ("Shift-JISで表せない文字は使えません。"));
-    return std::nullopt;
-  }
+  const std::optional<std::string> typed = EditorUi().AskTypedText();
+  if (!typed) return std::nullopt;
+  std::optional<std::string> text = plat::EncodeCP932Strict(*typed);
+  if (!text) EditorUi().ShowNotice(SJ("エラー"), SJ("Shift-JISで表せない文字は使えません。"));
   return text;
 }
 
@@ -66,10 +65,6 @@ int TextToInt(const std::string& text) {
   if (first != last && *first == '+') ++first;
   const auto [end, ec] = std::from_chars(first, last, v);
   return ec == std::errc() && end == last && first != last ? v : 0;
-}
-
-bool IsValidCP932(const std::string& text) {
-  return plat::DecodeCP932(text).find("\xEF\xBF\xBD") == std::string::npos;  // no U+FFFD
 }
 
 } // namespace tessary

@@ -17,8 +17,8 @@ std::optional<double> PickReal(int max, double start);
 std::optional<std::string> PickSide(const std::string& start);
 // "部隊", "中級司令部" or "上級司令部" (CP932), opened on start.
 std::optional<std::string> PickRank(const std::string& start);
-// A text typed into TForm6 (CP932). Text that is no valid CP932 (a character CP932 cannot hold)
-// is refused with a notice, as if the dialog had been closed without a choice.
+// A text typed into TForm6 (EditorUi().AskTypedText()), as CP932. A text with a character that
+// CP932 cannot hold is refused with a notice, as if the dialog had been closed without a choice.
 std::optional<std::string> AskText();
 
 // The text of a picked number as the edits and cells show it: integers in decimal, reals in the
@@ -27,7 +27,5 @@ std::string IntText(long long v);
 std::string RealText(double v);
 // The integer value of a control's text, or 0 when the text is not an integer.
 int TextToInt(const std::string& text);
-// True when the text is CP932 throughout: no lone lead byte and no pair that is no character.
-bool IsValidCP932(const std::string& text);
 
 } // namespace tessary
