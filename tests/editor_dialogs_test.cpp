@@ -228,7 +228,8 @@ TEST_F(EditorDialogsTest, TheTextEntryRefusesWhatCP932CannotHoldWithANotice) {
     Type("第一軍");
     Form6->Button1->click();
   });
-  EXPECT_EQ(tessary::EditorUi().AskText(), SJ("第一軍"));
+  // Through the rule that the grids and the settings tab call.
+  EXPECT_EQ(tessary::AskText(), SJ("第一軍"));
   EXPECT_TRUE(stayedOpen) << "the entry stays open for the text to be mended";
   EXPECT_EQ(caption, "エラー");
   EXPECT_NE(notice.find("U+D55C U+1F600"), std::string::npos) << notice;
