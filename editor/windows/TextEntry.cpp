@@ -4,7 +4,6 @@
 
 #include "editor/rules/EditorUi.h"
 #include "platform/core/Text.h"
-#include "platform/qt/Application.h"
 
 namespace tessary {
 
@@ -54,6 +53,9 @@ std::optional<std::string> TForm6::AskText() {
 void TForm6::Button1Click() {
   if (!Edit1->StrictText()) {
     EditorUi().ShowNotice(SJ("エラー"), SJ("Shift-JISで表せない文字は使えません: ") + Unencodable(Edit1->text()));
+    // Back to the text, to mend it.
+    activateWindow();
+    Edit1->setFocus();
     return;
   }
   Decided = true;
