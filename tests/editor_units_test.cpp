@@ -341,6 +341,7 @@ TEST_F(EditorUnits, RelativePictureNameTable) {
       {"C:\\a\\..\\x.bmp", ""},                                   // would leave BaseDir
       {"..\\..\\x.bmp", ""},
       {"/home/someone/\U0001F600/x.bmp", ""},                     // no CP932 form
+      {"/home/someone/a\u00a5b/x.bmp", ""},                      // a yen sign that CP932 writes as "\\"
       {"C:\\" + std::string(100, 'd') + "\\image\\x.bmp", "\\image\\x.bmp"},  // a long path: its last two levels
       {"C:\\a\\" + std::string(95, 'n') + "\\x.bmp", ""},        // more than 100 bytes to store
   };

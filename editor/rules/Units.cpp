@@ -64,11 +64,14 @@ void Notice(const std::string& text) { EditorUi().ShowNotice(SJ("エラー"), te
 
 bool IsUnit(int s) { return IsRealUnitSlot(s) && Units[s].ArrivalTurn >= 0; }
 
-// The UTF-8 text as CP932, or nothing when a character has no CP932 form (what comes back from
-// CP932 must be what went in).
+std::vector<std::size_t> Separators(std::string_view name);
+
+// A name with "\" separators (UTF-8) as CP932, or nothing when a character has no CP932 form or
+// becomes a separator of its own (U+00A5 is written as 0x5C).
 std::optional<std::string> StrictCP932(std::string_view utf8) {
-  std::string cp932 = plat::EncodeCP932(utf8);
-  if (plat::DecodeCP932(cp932) != utf8) return std::nullopt;
+  std::optional<std::string> cp932 = plat::EncodeCP932Strict(utf8);
+  if (cp932 && Separators(*cp932).size() != static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\\')))
+    return std::nullopt;
   return cp932;
 }
 
