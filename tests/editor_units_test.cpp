@@ -315,6 +315,10 @@ TEST_F(EditorUnits, RelinkingInTheGridMovesTheUnitOffItsOldCommandersList) {
   Form1StringGrid1SelectCell(9, unit);
   EXPECT_EQ(Units[unit].Superior, b);
   EXPECT_EQ(U8(Controls.UnitGrid.Cells(9, unit)), "第二装甲集団");
+  // A renamed HQ is shown by name in its subordinate's row.
+  ui->texts.push_back(SJ("新司令部"));
+  Form1StringGrid1SelectCell(6, b);
+  EXPECT_EQ(U8(Controls.UnitGrid.Cells(9, unit)), "新司令部");
   // A moved HQ does not move its subordinates.
   ui->ints.push_back(20);
   Form1StringGrid1SelectCell(2, b);

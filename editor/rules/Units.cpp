@@ -578,11 +578,8 @@ void Form1StringGrid1SelectCell(int ACol, int ARow) {
     default: return;  // 17..19: no picker
   }
   if (recount) RecountStartUnits();
-  // A relink moves the unit and changes its old and new commanders' lists: every row again.
-  if (ACol == cHQ)
-    for (int s = 1; s < NextUnitIndex && s <= LastUnitSlot; ++s) ShowUnitRow(s);
-  else
-    ShowUnitRow(ARow);
+  // Other rows show this unit too (as their commander's name): every row again.
+  for (int s = 1; s < Controls.UnitGrid.RowCount; ++s) ShowUnitRow(s);
   ui.ControlsChanged();
 }
 
