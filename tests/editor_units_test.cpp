@@ -404,7 +404,7 @@ TEST_F(EditorUnits, APictureThatDoesNotLoadKeepsTheOldNameAndTheUnitIsNotAdded) 
   EXPECT_EQ(Units[2].ArrivalTurn, -1);
   EXPECT_EQ(ImageList1.Count(), icons + 1);
   EXPECT_EQ(std::count_if(ui->log.begin(), ui->log.end(),
-                          [](const std::string& e) { return e.rfind("notice エラー|移動後画像「\\image\\ドイツ装甲移動後.bmp」", 0) == 0; }),
+                          [](const std::string& e) { return e.rfind("notice エラー|移動後画像：画像「\\image\\ドイツ装甲移動後.bmp」を読み込めません", 0) == 0; }),
             1);
 }
 

@@ -240,7 +240,7 @@ std::string PickStoredPicture(const std::string& R, int capacity, plat::TBitmap&
   }
   const TRefusal loaded = LoadStoredPicture(R, picture);
   if (loaded.Refused()) {
-    Notice(SJ("画像「") + R + SJ("」を読み込めません（") + loaded.Reason + SJ("）"));
+    Notice(loaded.Reason + SJ("。"));
     return {};
   }
   return R;
@@ -379,8 +379,7 @@ bool AddUnit(int Index, const TNewUnit& in) {
     if (name->empty()) continue;
     const TRefusal loaded = LoadStoredPicture(*name, *picture);
     if (loaded.Refused()) {
-      Notice(plat::EncodeCP932(which) + SJ("「") + *name + SJ("」を読み込めません（") + loaded.Reason +
-             SJ("）。ユニットは置かれませんでした。"));
+      Notice(plat::EncodeCP932(which) + SJ("：") + loaded.Reason + SJ("。ユニットは置かれませんでした。"));
       return false;
     }
   }
