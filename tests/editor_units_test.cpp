@@ -356,6 +356,8 @@ TEST_F(EditorUnits, RelativePictureNameTable) {
     EXPECT_EQ(U8(r), c.name);
     EXPECT_EQ(r.empty(), !why.empty());
   }
+  BaseDir = base + "/";
+  EXPECT_EQ(RelativePictureName(base + "/image/units/a.bmp"), "\\image\\units\\a.bmp");
   // The 100-byte limit counts CP932 bytes: 46 double-byte characters and "\\xy.bmp" make 100.
   std::string kanji;
   for (int i = 0; i < 46; ++i) kanji += "漢";

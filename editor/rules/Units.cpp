@@ -117,7 +117,8 @@ std::optional<std::string> PathFromBase(const fs::path& file) {
     if (out.empty()) return std::nullopt;
     return out;
   };
-  const fs::path base = fs::absolute(BaseDir, ec).lexically_normal();
+  fs::path base = fs::absolute(BaseDir, ec).lexically_normal();
+  if (!base.has_filename()) base = base.parent_path();  // "/a/b/" is the folder b
   const fs::path f = fs::absolute(file, ec).lexically_normal();
   if (auto r = inside(base, f)) return r;
   // The same folders reached through links.
