@@ -328,6 +328,7 @@ void Form8StringGrid1SelectCell(int ACol, int ARow) {
 }
 
 bool Form8ShowForHex(int X, int Y) {
+  if (X < 0 || X >= MapSize || Y < 0 || Y >= MapSize) return false;  // a click off the map places nothing
   if (NextUnitIndex < 1 || NextUnitIndex > LastUnitSlot) {
     Notice(SJ("ユニットは140部隊までです。これ以上置けません。"));
     return false;
