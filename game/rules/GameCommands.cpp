@@ -26,9 +26,7 @@ std::string DisplayName(const std::filesystem::path& file) { return plat::Encode
 // The notice of a file that could not be used: the sentence, then the file and the reason on a
 // line of their own, which standard error repeats.
 void FileNotice(const std::string& sentence, const std::string& cp932Name, const std::string& reason) {
-  const std::string line = RefusalLine(cp932Name, reason);
-  plat::PrintErrorLine(line);
-  GameUi().ShowNotice(SJ("エラー"), sentence + "\r" + line);
+  GameUi().ShowNotice(SJ("エラー"), FileNoticeText(sentence, cp932Name, reason));
 }
 
 // The notice of a refused game file, then the map drawn again.
