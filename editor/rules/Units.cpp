@@ -64,11 +64,14 @@ void Notice(const std::string& text) { EditorUi().ShowNotice(SJ("エラー"), te
 
 bool IsUnit(int s) { return IsRealUnitSlot(s) && Units[s].ArrivalTurn >= 0; }
 
-// The UTF-8 text as CP932, or nothing when a character has no CP932 form (what comes back from
-// CP932 must be what went in).
+std::vector<std::size_t> Separators(std::string_view name);
+
+// A name with "\" separators (UTF-8) as CP932, or nothing when a character has no CP932 form or
+// becomes a separator of its own (U+00A5 is written as 0x5C).
 std::optional<std::string> StrictCP932(std::string_view utf8) {
-  std::string cp932 = plat::EncodeCP932(utf8);
-  if (plat::DecodeCP932(cp932) != utf8) return std::nullopt;
+  std::optional<std::string> cp932 = plat::EncodeCP932Strict(utf8);
+  if (cp932 && Separators(*cp932).size() != static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\\')))
+    return std::nullopt;
   return cp932;
 }
 
@@ -114,7 +117,8 @@ std::optional<std::string> PathFromBase(const fs::path& file) {
     if (out.empty()) return std::nullopt;
     return out;
   };
-  const fs::path base = fs::absolute(BaseDir, ec).lexically_normal();
+  fs::path base = fs::absolute(BaseDir, ec).lexically_normal();
+  if (!base.has_filename()) base = base.parent_path();  // "/a/b/" is the folder b
   const fs::path f = fs::absolute(file, ec).lexically_normal();
   if (auto r = inside(base, f)) return r;
   // The same folders reached through links.
@@ -237,7 +241,7 @@ std::string PickStoredPicture(const std::string& R, int capacity, plat::TBitmap&
   }
   const TRefusal loaded = LoadStoredPicture(R, picture);
   if (loaded.Refused()) {
-    Notice(SJ("画像「") + R + SJ("」を読み込めません（") + loaded.Reason + SJ("）"));
+    Notice(loaded.Reason + SJ("。"));
     return {};
   }
   return R;
@@ -324,6 +328,7 @@ void Form8StringGrid1SelectCell(int ACol, int ARow) {
 }
 
 bool Form8ShowForHex(int X, int Y) {
+  if (X < 0 || X >= MapSize || Y < 0 || Y >= MapSize) return false;  // a click off the map places nothing
   if (NextUnitIndex < 1 || NextUnitIndex > LastUnitSlot) {
     Notice(SJ("ユニットは140部隊までです。これ以上置けません。"));
     return false;
@@ -376,8 +381,7 @@ bool AddUnit(int Index, const TNewUnit& in) {
     if (name->empty()) continue;
     const TRefusal loaded = LoadStoredPicture(*name, *picture);
     if (loaded.Refused()) {
-      Notice(plat::EncodeCP932(which) + SJ("「") + *name + SJ("」を読み込めません（") + loaded.Reason +
-             SJ("）。ユニットは置かれませんでした。"));
+      Notice(plat::EncodeCP932(which) + SJ("：") + loaded.Reason + SJ("。ユニットは置かれませんでした。"));
       return false;
     }
   }
@@ -575,11 +579,8 @@ void Form1StringGrid1SelectCell(int ACol, int ARow) {
     default: return;  // 17..19: no picker
   }
   if (recount) RecountStartUnits();
-  // A relink moves the unit and changes its old and new commanders' lists: every row again.
-  if (ACol == cHQ)
-    for (int s = 1; s < NextUnitIndex && s <= LastUnitSlot; ++s) ShowUnitRow(s);
-  else
-    ShowUnitRow(ARow);
+  // Other rows show this unit too (as their commander's name): every row again.
+  for (int s = 1; s < Controls.UnitGrid.RowCount; ++s) ShowUnitRow(s);
   ui.ControlsChanged();
 }
 

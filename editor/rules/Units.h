@@ -53,7 +53,7 @@ void Form8FormShow();
 // a side changed in column 1 drops the commander chosen. Picture columns take a chosen file only
 // when it loads (see PickUnitPicture).
 void Form8StringGrid1SelectCell(int ACol, int ARow);
-// The new-unit dialog for hex (X, Y) (the unit-placement click). Past slot 140 a notice refuses
+// The new-unit dialog for hex (X, Y) (the unit-placement click; a hex off the map does nothing). Past slot 140 a notice refuses
 // the unit and no dialog opens. The unit is added only when the dialog is closed with 決定
 // (EditorUi().ShowNewUnitDialog() true; the window routes cell selections to
 // Form8StringGrid1SelectCell meanwhile); then its grid row shows it, NextUnitIndex grows and
