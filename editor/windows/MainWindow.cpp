@@ -286,7 +286,7 @@ void TForm1::BindEdit(int n, void (*click)(), void (*change)()) {
 void TForm1::CreateSettingsTab() {
   plat::CreateLabels(*this, TabSheet3, kSettingsLabels);
   const QFont captionFont = plat::VclFont(SJ("ＭＳ Ｐゴシック"), kSettingsFontPixels);
-  for (const auto& spec : kSettingsLabels) (this->*spec.Member)->setFont(captionFont);
+  for (const auto& label : kSettingsLabels) (this->*label.Member)->setFont(captionFont);
 
   for (int n = 1; n <= 14; ++n)
     Edit[n] = new plat::TEdit(TabSheet3, kEditPlaces[n].Left, kEditPlaces[n].Top, kEditWidth, 21,
