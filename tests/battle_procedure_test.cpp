@@ -2,6 +2,7 @@
 // order) with scripted dice and answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,46 @@ TEST(Siege, ACastleWhoseGarrisonFallsInOneRoundIsTakenAtTheStartOfTheNext) {
   EXPECT_EQ(Units[3].Y, kHex.Y);
   EXPECT_EQ(Units[3].TargetX, -1);
   EXPECT_EQ(Units[3].TargetY, -1);
+}
+
+TEST(Siege, ACastleStaysWithItsOwnerWhenTheRoundsLossDestroysTheLastAttacker) {
+  struct Case {
+    const char* name;
+    int garrisonSteps;  // 0: an empty castle
+    int durability, loss;
+    int durabilityAfter;
+  };
+  const Case cases[] = {
+      // Nobody defends it: the castle would fall in this round, but its one attacker dies.
+      {"an empty castle", 0, 5, 1, 5},
+      // The garrison of 5 takes Round(5 / 6 x 5) = 4, the castle the other 1 and stands at 0.
+      {"walls worn to nothing", 5, 1, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBattleScene s;
+    const int city = s.City("白鷺城", kHex.X, kHex.Y, 1, c.durability, 12);
+    s.Attacker(3, 0, 9, 10, kHex, 1, 10);  // one step: any loss destroys it
+    if (c.garrisonSteps > 0) s.Unit(8, 1, kHex.X, kHex.Y, c.garrisonSteps);
+    s.SeaAround(kHex, {{9, 10}});
+    s.FillCombatResults(c.loss);
+    FightBattle(kHex);
+
+    const Lines transcript = s.Transcript();
+    EXPECT_NE(std::find(transcript.begin(), transcript.end(), "第3軍 将3が全滅しました"), transcript.end());
+    EXPECT_EQ(std::find(transcript.begin(), transcript.end(), "白鷺城は落城しました。"), transcript.end());
+    EXPECT_EQ(Units[3].OnMap, 0);
+    EXPECT_EQ(CastleFell, 0);
+    EXPECT_EQ(Cities[city].Side, 1) << "still its owner's";
+    EXPECT_EQ(HexMap[kHex.X][kHex.Y].Terrain, 9);
+    EXPECT_EQ(VictoryPoints, 0);
+    EXPECT_EQ(Cities[city].Durability, c.durabilityAfter);
+    if (c.garrisonSteps > 0) {
+      EXPECT_EQ(Cities[city].Strength, 0);
+      EXPECT_EQ(Units[8].OnMap, 1) << "the garrison holds the walls";
+      EXPECT_EQ(Units[8].Steps, 1);
+    }
+  }
 }
 
 TEST(LossShares, FieldDefendersShareByStepsAndTheLastTakesTheRestWhileACastleTakesWhatTheGarrisonDoesNot) {

@@ -109,8 +109,17 @@ std::int64_t DefendersTakeLosses(bool siege, bool retreat, TPoint retreatHex) {
   return sum;
 }
 
+// A castle falls only to a side that still has a unit in the battle: when the round's loss has
+// destroyed the last attacker, nobody is there to take it.
+bool AnAttackerRemains() {
+  for (int i = 0; i < AttackerCount; ++i)
+    if (Units[Attackers[i]].OnMap != 0) return true;
+  return false;
+}
+
 // The castle takes the part of the loss its garrison did not; one worn down to nothing falls,
-// restored, and the garrison still inside perishes.
+// restored, and the garrison still inside perishes. With no attacker left its walls stand at 0,
+// still its owner's, and the garrison holds them.
 void CastleTakesLoss(int city, std::int64_t garrisonPart) {
   TCityRecord& c = Cities[city];
   const std::int64_t n = DefenderLoss - garrisonPart;
@@ -122,6 +131,11 @@ void CastleTakesLoss(int city, std::int64_t garrisonPart) {
   }
   if (c.Durability > 0) {
     c.Strength = c.MaxDurability != 0 ? Rounded(static_cast<long double>(c.Durability) / c.MaxDurability * c.MaxStrength) : 0;
+    return;
+  }
+  if (!AnAttackerRemains()) {
+    c.Durability = 0;
+    c.Strength = 0;
     return;
   }
   c.Durability = c.MaxDurability;
@@ -283,8 +297,8 @@ void FightBattle(TPoint hex) {
     // 12 - 13. The defenders' losses, then the castle's.
     const std::int64_t garrisonPart = DefendersTakeLosses(siege, defence.Retreat, retreatHex);
     if (siege) {
-      if (defence.Retreat) CaptureCastle(city);
-      else CastleTakesLoss(city, garrisonPart);
+      if (!defence.Retreat) CastleTakesLoss(city, garrisonPart);
+      else if (AnAttackerRemains()) CaptureCastle(city);
     }
 
     // 14. Defenders gone from the field leave it as a retreat does.
