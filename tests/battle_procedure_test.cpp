@@ -8,6 +8,8 @@
 
 #include "game/rules/Battle.h"
 #include "game/rules/BattleState.h"
+#include "game/rules/BattleUi.h"
+#include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 #include "support/BattleScene.h"
 
@@ -63,6 +65,30 @@ TEST(FieldBattle, OneRoundOfTheComputerAgainstThePlayerWhoStands) {
   EXPECT_EQ(Units[3].InOrder, 0);
   EXPECT_EQ(Units[8].Steps, 6);
   EXPECT_EQ(Units[3].TargetX, -1);
+}
+
+TEST(FieldBattle, ClosingTheMainWindowWhileAMessageWaitsStopsTheBattleThere) {
+  // The computer's multi-round attack would ask the player three times whether to fall back.
+  TBattleScene s;
+  s.Attacker(3, 1, 9, 10, kHex, 10, 30);
+  s.Unit(8, 0, kHex.X, kHex.Y, 10, 20);
+  s.FillCombatResults(1);
+  s.ui.confirms = {false, false, false};
+  FullBattle = 1;
+  s.battle.closeAtMessage = 1;
+  FightBattle(kHex);
+  EXPECT_EQ(s.Transcript(), (Lines{"Tarn方野戦第1ラウンド"})) << "no question, no further message";
+  EXPECT_EQ(s.ui.confirms.size(), 3u);
+  EXPECT_EQ(Units[3].Steps, 10);
+  EXPECT_EQ(Units[8].Steps, 10);
+  EXPECT_EQ(Units[3].TargetX, -1) << "the targets are cleared all the same";
+  // Whatever the rules still ask is refused at once, and nothing waits for the player.
+  EXPECT_FALSE(GameUi().AskConfirm("c", "t"));
+  EXPECT_EQ(GameUi().SelectUnit(1, std::vector<std::int32_t>{8}.data()), -1);
+  ReinforcementChoice = 0;
+  WaitForReinforcementChoice();
+  EXPECT_EQ(ReinforcementChoice, 2);
+  EXPECT_EQ(s.Transcript(), (Lines{"Tarn方野戦第1ラウンド"}));
 }
 
 TEST(FieldBattle, AnEmptyHexIsTakenOrTheAttackersFallBackButNeverThroughIt) {

@@ -200,6 +200,8 @@ void FightBattle(TPoint hex) {
   bool noDefender = false;
   TPoint retreatHex = kNoHex, firstRetreatHex = kNoHex;
   for (int round = 0;; ++round) {
+    // The main window was closed while the player was waited for: the battle stops there.
+    if (Closing != 0) break;
     // 1. The totals; a round that nobody attacks any more is not fought.
     AttackerRetreated = 0;
     ComputeAttackerTotals(hex, true, RiverCrossing);
@@ -229,6 +231,7 @@ void FightBattle(TPoint hex) {
     // 4.
     ShowBattleMessage(SideName(AttackerSide) + (siege ? SJ("攻城戦第") : SJ("野戦第")) + Number(round + 1) +
                       SJ("ラウンド"));
+    if (Closing != 0) break;
 
     // 5. The dice and the table: the attack's column gives the defenders' loss, the column of
     // what remains of the defence the attackers' loss.
@@ -249,6 +252,7 @@ void FightBattle(TPoint hex) {
     // 7 - 10. The attackers' losses.
     AttackerLoss = std::abs(AttackerLoss);
     AttackersTakeLosses(hex, escalated);
+    if (Closing != 0) break;
 
     // 11. Whether the defenders fall back: the computer's rule for its units or its castle, then
     // the player's question for the player's. Each decision settles the outcome anew; the loss is
@@ -300,6 +304,8 @@ void FightBattle(TPoint hex) {
       if (!defence.Retreat) CastleTakesLoss(city, garrisonPart);
       else if (AnAttackerRemains()) CaptureCastle(city);
     }
+
+    if (Closing != 0) break;
 
     // 14. Defenders gone from the field leave it as a retreat does.
     bool gone;
