@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/Battle.h"
-#include "game/rules/BattleState.h"
-#include "game/rules/BattleUi.h"
+#include "game/battle/Battle.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/BattleUi.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 #include "support/BattleScene.h"

@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "game/MainWindow.h"
-#include "game/battle/BattleWindow.h"
-#include "game/dialogs/NoticeDialog.h"
+#include "game/windows/MainWindow.h"
+#include "game/windows/BattleWindow.h"
+#include "game/windows/dialogs/NoticeDialog.h"
 #include "game/rules/Header.h"
 #include "game/rules/Music.h"
 #include "platform/core/Bitmap.h"
