@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "editor/rules/Header.h"
+#include "editor/rules/Startup.h"
 #include "editor/rules/Units.h"
 #include "platform/core/Text.h"
 #include "support/EditorState.h"
@@ -35,11 +36,7 @@ protected:
     ui = std::make_unique<testsupport::TScriptedEditorUi>();
     BaseDir = dir.Path().string();
     LastTurn = 10;
-    for (TUnitRecord& u : Units) {  // every slot empty, as the editor starts
-      u.ArrivalTurn = -1;
-      u.Superior = -1;
-      u.TargetX = u.TargetY = u.ObjectiveX = u.ObjectiveY = -1;
-    }
+    ClearUnits();  // every slot empty, as the editor starts
     // The dialog's default pictures and one more, each 50 x 50 of its own colour.
     Picture("image/ドイツ装甲.bmp", plat::RGB(10, 0, 0));
     Picture("image/ドイツ装甲移動後.bmp", plat::RGB(20, 0, 0));

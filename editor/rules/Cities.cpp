@@ -6,6 +6,7 @@
 
 #include "editor/rules/EditorUi.h"
 #include "editor/rules/Header.h"
+#include "editor/rules/Pickers.h"
 #include "model/HexGeometry.h"
 #include "platform/core/Text.h"
 
@@ -67,14 +68,14 @@ void Form9StringGrid2SelectCell(int ACol, int ARow) {
   std::string& cell = Controls.NewCityGrid.Cells(ACol, 1);
   TEditorUi& ui = EditorUi();
   auto pickInt = [&](int max) {
-    if (const std::optional<int> v = ui.PickInt(max, IntOf(cell, -1))) cell = Dec(*v);
+    if (const std::optional<int> v = PickInt(max, IntOf(cell, -1))) cell = Dec(*v);
   };
   switch (ACol) {
     case cSide:
-      if (const auto v = ui.PickSide(cell)) cell = SideText(SideOf(*v));
+      if (const auto v = PickSide(cell)) cell = SideText(SideOf(*v));
       break;
     case cName:
-      if (const auto v = ui.AskText()) cell = std::string(plat::CutCP932(*v, 20));
+      if (const auto v = AskText()) cell = std::string(plat::CutCP932(*v, 20));
       break;
     case cX:
     case cY: pickInt(MapSize - 1); break;
@@ -160,16 +161,16 @@ void Form1StringGrid2SelectCell(int ACol, int ARow) {
   TCityRecord& c = Cities[ARow];
   const std::string cell = Controls.CityGrid.Cells(ACol, ARow);
   TEditorUi& ui = EditorUi();
-  auto pickInt = [&](int max) { return ui.PickInt(max, IntOf(cell, -1)); };
+  auto pickInt = [&](int max) { return PickInt(max, IntOf(cell, -1)); };
   switch (ACol) {
     case cSide:
-      if (const auto v = ui.PickSide(cell)) {
+      if (const auto v = PickSide(cell)) {
         c.Side = SideOf(*v);
         ApplyOwnerBit(c.X, c.Y, c.Side);
       }
       break;
     case cName:
-      if (const auto v = ui.AskText()) c.Name.Assign(*v);
+      if (const auto v = AskText()) c.Name.Assign(*v);
       break;
     case cX:
     case cY:

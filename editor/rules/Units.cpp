@@ -9,7 +9,9 @@
 
 #include "editor/rules/EditorUi.h"
 #include "editor/rules/Header.h"
+#include "editor/rules/Pickers.h"
 #include "editor/rules/Pictures.h"
+#include "model/Corps.h"
 #include "platform/core/Text.h"
 
 namespace tessary {
@@ -26,17 +28,7 @@ enum : int {
   cSteps, cStrength, cReady, cMoved
 };
 
-// Slots of the stored units, and the counted entries of a commander's list.
-constexpr bool IsUnitSlot(int slot) { return slot >= 0 && slot <= MaxUnitSlot; }
-constexpr bool IsRealUnitSlot(int slot) { return slot >= 1 && slot <= MaxUnitSlot; }
-int SubordinateSlots(const TUnitRecord& u) { return std::clamp<int>(u.SubordinateCount, 0, MaxSubordinates); }
-
-// The command levels of Rank 0..2.
-const std::string& RankName(int r) {
-  static const std::string names[3] = {plat::EncodeCP932("部隊"), plat::EncodeCP932("中級司令部"),
-                                       plat::EncodeCP932("上級司令部")};
-  return names[r];
-}
+const std::string& RankName(int r) { return RankNames[r]; }
 
 const std::string& Offense() { return SJ("OFFENSE"); }
 const std::string& Defense() { return SJ("DEFENSE"); }
@@ -277,11 +269,11 @@ void Form8StringGrid1SelectCell(int ACol, int ARow) {
   std::string& cell = Controls.NewUnitGrid.Cells(ACol, 1);
   TEditorUi& ui = EditorUi();
   auto pickInt = [&](int max) {
-    if (const std::optional<int> v = ui.PickInt(max, IntOf(cell, -1))) cell = Dec(*v);
+    if (const std::optional<int> v = PickInt(max, IntOf(cell, -1))) cell = Dec(*v);
   };
   switch (ACol) {
     case cSide:
-      if (const auto v = ui.PickSide(cell)) {
+      if (const auto v = PickSide(cell)) {
         if (SideOf(*v) != SideOf(cell)) {  // the commander chosen belongs to the other side now
           NewUnitHQ = -1;
           Controls.NewUnitGrid.Cells(cHQ, 1).clear();
@@ -292,11 +284,11 @@ void Form8StringGrid1SelectCell(int ACol, int ARow) {
     case cArrival: pickInt(LastTurn); break;
     case cArmy:
     case cCommander:
-      if (const auto v = ui.AskText()) cell = std::string(plat::CutCP932(*v, 40));
+      if (const auto v = AskText()) cell = std::string(plat::CutCP932(*v, 40));
       break;
     case cAllowance: pickInt(15); break;
     case cRank:
-      if (const auto v = ui.PickRank(cell)) cell = RankText(RankOf(*v));
+      if (const auto v = PickRank(cell)) cell = RankText(RankOf(*v));
       break;
     case cHQ: {
       const int S = ChooseHQUnit(SideOf(Controls.NewUnitGrid.Cells(cSide, 1)));
@@ -510,11 +502,11 @@ void Form1StringGrid1SelectCell(int ACol, int ARow) {
   TUnitRecord& u = Units[ARow];
   const std::string cell = Controls.UnitGrid.Cells(ACol, ARow);
   TEditorUi& ui = EditorUi();
-  auto pickInt = [&](int max) { return ui.PickInt(max, IntOf(cell, -1)); };
+  auto pickInt = [&](int max) { return PickInt(max, IntOf(cell, -1)); };
   bool recount = false;
   switch (ACol) {
     case cSide:
-      if (const auto v = ui.PickSide(cell)) {
+      if (const auto v = PickSide(cell)) {
         u.Side = static_cast<std::uint8_t>(SideOf(*v));
         recount = true;
       }
@@ -533,16 +525,16 @@ void Form1StringGrid1SelectCell(int ACol, int ARow) {
       }
       break;
     case cArmy:
-      if (const auto v = ui.AskText()) u.ArmyName.Assign(*v);
+      if (const auto v = AskText()) u.ArmyName.Assign(*v);
       break;
     case cCommander:
-      if (const auto v = ui.AskText()) u.CommanderName.Assign(*v);
+      if (const auto v = AskText()) u.CommanderName.Assign(*v);
       break;
     case cAllowance:
       if (const auto v = pickInt(15)) u.ActionAllowance = *v;
       break;
     case cRank:
-      if (const auto v = ui.PickRank(cell)) u.Rank = RankOf(*v);
+      if (const auto v = PickRank(cell)) u.Rank = RankOf(*v);
       break;
     case cHQ:
       if (const int S = ChooseHQRow(ARow); S >= 0) LinkToCommander(ARow, S);
