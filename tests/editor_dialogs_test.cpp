@@ -171,6 +171,7 @@ TEST_F(EditorDialogsTest, ThePickersListCannotBeTypedInto) {
     EXPECT_FALSE(Form5->ComboBox1->isEditable());
     EXPECT_EQ(Text(Form5->Button1->text()), "決定");
     EXPECT_TRUE(Form5->isModal());
+    EXPECT_TRUE(Form5->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "above the palette while it waits";
     // A digit typed on the list moves the selection to an item; it never becomes a text of its own.
     QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
     QApplication::sendEvent(Form5->ComboBox1, &two);
@@ -178,6 +179,7 @@ TEST_F(EditorDialogsTest, ThePickersListCannotBeTypedInto) {
     Form5->Button1->click();
   });
   EXPECT_EQ(tessary::EditorUi().PickInt(29, 0), 2);
+  EXPECT_FALSE(Form5->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // Types text into the text entry's edit, as the keyboard or an input method would.

@@ -32,6 +32,14 @@ TEditorDialog::TEditorDialog(int width, int height, const std::string& caption, 
   setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+int TEditorDialog::ShowModalAboveTools() {
+  const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  if (!onTop) SetStayOnTop(true);
+  const int result = ShowModal();
+  if (!onTop) SetStayOnTop(false);
+  return result;
+}
+
 void TEditorDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     if (left_ == kCentred) {

@@ -18,6 +18,10 @@ protected:
   // (left, top) of the screen and afterwards where the author left it.
   TEditorDialog(int width, int height, const std::string& caption, int left, int top);
 
+  // Shows the window modally above the palette and the river window, which stay on top of the
+  // others only while no dialog waits for an answer; returns ModalResult.
+  int ShowModalAboveTools();
+
   void showEvent(QShowEvent* event) override;
 
 private:

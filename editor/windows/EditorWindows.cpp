@@ -40,6 +40,12 @@ std::optional<std::string> TEditorWindows::AskText() {
   return Form6->AskText();
 }
 
+std::optional<std::string> TEditorWindows::AskTypedText() {
+  if (!Form6 || !Form6->AskText()) return std::nullopt;
+  const QByteArray typed = Form6->Edit1->text().toUtf8();
+  return std::string(typed.constData(), static_cast<std::size_t>(typed.size()));
+}
+
 void TEditorWindows::ShowNotice(const std::string& caption, const std::string& text) {
   if (Form3) Form3->ShowNotice(caption, text);
 }

@@ -21,8 +21,9 @@ public:
   std::optional<int> PickReal(int max, int startIndex) override;
   std::optional<std::string> PickSide(const std::string& start) override;
   std::optional<std::string> PickRank(const std::string& start) override;
-  // The text entry TForm6.
+  // The text entry TForm6: as CP932, or as typed (UTF-8).
   std::optional<std::string> AskText() override;
+  std::optional<std::string> AskTypedText() override;
   // The message box TForm3 and the plain message box.
   void ShowNotice(const std::string& caption, const std::string& text) override;
   void ShowMessage(const std::string& text) override;

@@ -28,7 +28,7 @@ int TForm7::ChooseHQ(const std::vector<std::string>& names) {
   if (names.empty()) return -1;
   ListBox1->SetItemIndex(0);
   Decided = false;
-  ShowModal();
+  ShowModalAboveTools();
   return Decided ? ListBox1->ItemIndex() : -1;
 }
 

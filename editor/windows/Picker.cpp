@@ -35,7 +35,7 @@ std::optional<int> TForm5::Pick(const std::vector<std::string>& items, int start
   for (const std::string& item : items) ComboBox1->AddItem(item);
   ComboBox1->SetItemIndex(start >= 0 && start < ComboBox1->ItemCount() ? start : 0);
   Decided = false;
-  ShowModal();
+  ShowModalAboveTools();
   if (!Decided || ComboBox1->ItemIndex() < 0) return std::nullopt;
   return ComboBox1->ItemIndex();
 }

@@ -45,7 +45,7 @@ TForm6::~TForm6() {
 
 std::optional<std::string> TForm6::AskText() {
   Decided = false;
-  ShowModal();
+  ShowModalAboveTools();
   if (!Decided) return std::nullopt;
   return Edit1->StrictText();
 }
