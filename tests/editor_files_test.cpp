@@ -329,8 +329,8 @@ TEST_F(EditorFilesTest, AUnitPictureThatFailsGetsABlankIconAndOneNotice) {
   ui_.files.push_back(Write("pictures.dat", *r).string());
   K6Click();
   EXPECT_EQ(Notices(), (std::vector<std::string>{"notice エラー|読み込めなかった画像があります。"
-                                                 "\r\\image\\gone.bmp：ファイルがありません"
-                                                 "\r\\image\\nochips.bmp：ファイルがありません"}));
+                                                 "\r画像「\\image\\gone.bmp」を読み込めません（ファイルがありません）"
+                                                 "\r画像「\\image\\nochips.bmp」を読み込めません（ファイルがありません）"}));
   EXPECT_EQ(VictoryPointTarget, 41) << "the load goes on";
   ASSERT_EQ(ImageList1.Count(), 4);
   EXPECT_EQ(Units[1].ReadyIcon, 0);

@@ -46,9 +46,7 @@ std::string DisplayName(const fs::path& file) { return plat::EncodeCP932(file.fi
 // The notice of a file that could not be used: the sentence, then the file and the reason on a
 // line of their own, which standard error repeats.
 void FileNotice(const std::string& sentence, const std::string& cp932Name, const std::string& reason) {
-  const std::string line = RefusalLine(cp932Name, reason);
-  plat::PrintErrorLine(line);
-  EditorUi().ShowNotice(SJ("エラー"), sentence + "\r" + line);
+  EditorUi().ShowNotice(SJ("エラー"), FileNoticeText(sentence, cp932Name, reason));
 }
 
 // A refused load or import: the notice, then the map drawn again.
@@ -144,9 +142,7 @@ void ReportFailedPictures(const TLoadedPictures& p) {
   if (p.Failed.empty()) return;
   std::string text = SJ("読み込めなかった画像があります。");
   for (const std::string& name : p.Failed) {
-    // A reason that names its picture stands alone; another one goes behind the name.
-    const std::string& reason = p.FailedReason.find(name)->second;
-    const std::string line = reason.find(name) != std::string::npos ? reason : RefusalLine(name, reason);
+    const std::string& line = p.FailedReason.find(name)->second;  // the loader's sentence, naming the picture
     plat::PrintErrorLine(line);
     text += "\r" + line;
   }
