@@ -15,6 +15,7 @@
 #include "editor/rules/EditorUi.h"
 #include "editor/rules/Endings.h"
 #include "editor/rules/Header.h"
+#include "editor/rules/MapEditing.h"
 #include "editor/rules/MapView.h"
 #include "editor/rules/Pictures.h"
 #include "editor/rules/Settings.h"
@@ -209,13 +210,8 @@ void ShowLoadedScenario() {
   FillCityGrid();
   FillUnitGrid();
   RadioGroup1Click();
-  if (EditMode == emTerrain) {
-    EditorUi().ShowPalette();
-  } else if (EditMode == emRiver) {
-    std::fill(std::begin(RiverSides), std::end(RiverSides), 0);
-    EditorUi().ShowRiverWindow();
-    EditorUi().ShowRiverPreview();
-  }
+  if (EditMode == emTerrain) N1Click();
+  else if (EditMode == emRiver) N9Click();
   EditorUi().ControlsChanged();
 }
 
