@@ -464,6 +464,20 @@ TEST_F(EditorFilesTest, ASaveAddsTheExtensionAndAFailedOneSaysWhy) {
   EXPECT_EQ(ui_.log, (testsupport::TLog{"ask save"}));
 }
 
+TEST_F(EditorFilesTest, CancelledDialogsChangeNoData) {
+  BaseDir = kSampleDir.string();
+  ASSERT_TRUE(Load(kSample));
+  const TEditorSnapshot before = TEditorSnapshot::Take();
+  ui_.log.clear();
+  K6Click();
+  Button2Click();
+  K5Click();
+  EXPECT_TRUE(TEditorSnapshot::Take() == before);
+  EXPECT_EQ(ui_.Count("ask open"), 2);
+  EXPECT_EQ(ui_.Count("ask save"), 1);
+  EXPECT_TRUE(Notices().empty());
+}
+
 TEST_F(EditorFilesTest, ALoadRestoresTheToolAndItsWindow) {
   struct Case {
     std::int32_t phase;
