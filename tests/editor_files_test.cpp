@@ -329,8 +329,8 @@ TEST_F(EditorFilesTest, AUnitPictureThatFailsGetsABlankIconAndOneNotice) {
   ui_.files.push_back(Write("pictures.dat", *r).string());
   K6Click();
   EXPECT_EQ(Notices(), (std::vector<std::string>{"notice エラー|読み込めなかった画像があります。"
-                                                 "\r\\image\\gone.bmp：ファイルがありません"
-                                                 "\r\\image\\nochips.bmp：ファイルがありません"}));
+                                                 "\r画像「\\image\\gone.bmp」を読み込めません（ファイルがありません）"
+                                                 "\r画像「\\image\\nochips.bmp」を読み込めません（ファイルがありません）"}));
   EXPECT_EQ(VictoryPointTarget, 41) << "the load goes on";
   ASSERT_EQ(ImageList1.Count(), 4);
   EXPECT_EQ(Units[1].ReadyIcon, 0);
@@ -462,6 +462,20 @@ TEST_F(EditorFilesTest, ASaveAddsTheExtensionAndAFailedOneSaysWhy) {
   ui_.log.clear();
   K5Click();
   EXPECT_EQ(ui_.log, (testsupport::TLog{"ask save"}));
+}
+
+TEST_F(EditorFilesTest, CancelledDialogsChangeNoData) {
+  BaseDir = kSampleDir.string();
+  ASSERT_TRUE(Load(kSample));
+  const TEditorSnapshot before = TEditorSnapshot::Take();
+  ui_.log.clear();
+  K6Click();
+  Button2Click();
+  K5Click();
+  EXPECT_TRUE(TEditorSnapshot::Take() == before);
+  EXPECT_EQ(ui_.Count("ask open"), 2);
+  EXPECT_EQ(ui_.Count("ask save"), 1);
+  EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(EditorFilesTest, ALoadRestoresTheToolAndItsWindow) {

@@ -15,6 +15,7 @@
 #include "editor/rules/EditorUi.h"
 #include "editor/rules/Endings.h"
 #include "editor/rules/Header.h"
+#include "editor/rules/MapEditing.h"
 #include "editor/rules/MapView.h"
 #include "editor/rules/Pictures.h"
 #include "editor/rules/Settings.h"
@@ -46,9 +47,7 @@ std::string DisplayName(const fs::path& file) { return plat::EncodeCP932(file.fi
 // The notice of a file that could not be used: the sentence, then the file and the reason on a
 // line of their own, which standard error repeats.
 void FileNotice(const std::string& sentence, const std::string& cp932Name, const std::string& reason) {
-  const std::string line = RefusalLine(cp932Name, reason);
-  plat::PrintErrorLine(line);
-  EditorUi().ShowNotice(SJ("エラー"), sentence + "\r" + line);
+  EditorUi().ShowNotice(SJ("エラー"), FileNoticeText(sentence, cp932Name, reason));
 }
 
 // A refused load or import: the notice, then the map drawn again.
@@ -144,9 +143,7 @@ void ReportFailedPictures(const TLoadedPictures& p) {
   if (p.Failed.empty()) return;
   std::string text = SJ("読み込めなかった画像があります。");
   for (const std::string& name : p.Failed) {
-    // A reason that names its picture stands alone; another one goes behind the name.
-    const std::string& reason = p.FailedReason.find(name)->second;
-    const std::string line = reason.find(name) != std::string::npos ? reason : RefusalLine(name, reason);
+    const std::string& line = p.FailedReason.find(name)->second;  // the loader's sentence, naming the picture
     plat::PrintErrorLine(line);
     text += "\r" + line;
   }
@@ -213,13 +210,8 @@ void ShowLoadedScenario() {
   FillCityGrid();
   FillUnitGrid();
   RadioGroup1Click();
-  if (EditMode == emTerrain) {
-    EditorUi().ShowPalette();
-  } else if (EditMode == emRiver) {
-    std::fill(std::begin(RiverSides), std::end(RiverSides), 0);
-    EditorUi().ShowRiverWindow();
-    EditorUi().ShowRiverPreview();
-  }
+  if (EditMode == emTerrain) N1Click();
+  else if (EditMode == emRiver) N9Click();
   EditorUi().ControlsChanged();
 }
 
