@@ -257,6 +257,19 @@ TEST_F(EditorWindowTest, OpensOnTheSettingsWithEveryControlShowingTheStartValues
   EXPECT_EQ(QSize(f.StringGrid1->ColCount(), f.StringGrid1->RowCount()), QSize(20, 146));
   EXPECT_EQ(QSize(f.StringGrid2->ColCount(), f.StringGrid2->RowCount()), QSize(8, 51));
 
+  // Every control lies inside its tab (the vertical scroll bar's design puts its top 3 pixels
+  // above the tab's).
+  for (int i = 0; i < f.PageControl1->PageCount(); ++i) {
+    plat::TTabSheet* tab = f.PageControl1->Pages(i);
+    f.PageControl1->SetActivePage(tab);
+    QApplication::processEvents();
+    for (QWidget* w : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QRect r = w == f.ScrollBar2 ? w->geometry().adjusted(0, 3, 0, 0) : w->geometry();
+      EXPECT_TRUE(tab->rect().contains(r)) << tab->Caption() << ": " << w->metaObject()->className() << " at "
+                                            << r.x() << "," << r.y() << " beyond " << tab->width() << "x" << tab->height();
+    }
+  }
+
   // The map tab's scroll bars reach every column and every row of the view's range.
   EXPECT_EQ(f.ScrollBar1->maximum(), 1244);
   EXPECT_EQ(f.ScrollBar2->maximum(), 1000);
