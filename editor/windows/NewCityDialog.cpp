@@ -11,12 +11,9 @@ TForm9* Form9 = nullptr;
 
 namespace {
 constexpr int kFormWidth = 543, kFormHeight = 136;
-// Centred across the main window and below the chip palette and the picker where they first
-// appear, so that neither covers the dialog or is covered by it.
-constexpr int kLeft = 269, kTop = 440;
 }  // namespace
 
-TForm9::TForm9() : TEditorDialog(kFormWidth, kFormHeight, "Form9", kLeft, kTop) {
+TForm9::TForm9() : TEditorDialog(kFormWidth, kFormHeight, "Form9", kCentred, kCentred) {
   Form9 = this;
   // Eight columns of 64 pixels and two rows of 24, each with its grid line, and the frame.
   StringGrid2 = new plat::TStringGrid(Client(), 0, 0, 8 * 65 + 4, 2 * 25 + 4, 8, 2);
@@ -34,7 +31,7 @@ bool TForm9::Execute() {
   Decided = false;
   ShowGrid();
   StringGrid2->SetCurrentCell(1, 1);
-  ShowModal();
+  ShowModalAboveTools();
   return Decided;
 }
 

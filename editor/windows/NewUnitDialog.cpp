@@ -11,12 +11,9 @@ TForm8* Form8 = nullptr;
 
 namespace {
 constexpr int kFormWidth = 653, kFormHeight = 158;
-// Centred across the main window and below the chip palette and the picker where they first
-// appear, so that neither covers the dialog or is covered by it.
-constexpr int kLeft = 214, kTop = 440;
 }  // namespace
 
-TForm8::TForm8() : TEditorDialog(kFormWidth, kFormHeight, "Form8", kLeft, kTop) {
+TForm8::TForm8() : TEditorDialog(kFormWidth, kFormHeight, "Form8", kCentred, kCentred) {
   Form8 = this;
   // Twenty columns do not fit the window: the grid scrolls sideways above 決定.
   StringGrid1 = new plat::TStringGrid(Client(), 0, 0, ClientWidth(), 72, 20, 2);
@@ -34,7 +31,7 @@ bool TForm8::Execute() {
   Decided = false;
   ShowGrid();
   StringGrid1->SetCurrentCell(1, 1);
-  ShowModal();
+  ShowModalAboveTools();
   return Decided;
 }
 
