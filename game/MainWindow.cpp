@@ -1,6 +1,9 @@
 #include "game/MainWindow.h"
 
+#include <memory>
+
 #include "game/rules/Header.h"
+#include "game/dialogs/NoticeDialog.h"
 #include "game/Resources.h"
 #include "game/rules/Startup.h"
 #include "model/Refusal.h"
@@ -91,13 +94,22 @@ void TForm1::FormCreate() {
   // 6. to 11.
   InitialiseGameState();
   // 12. Without a combat results table the game cannot run.
-  if (!LoadCRT("CRT.txt")) return;
+  startupRefusal_.clear();
+  if (!LoadCRT("CRT.txt", &startupRefusal_)) return;
   // 13. The hex mask from the hex-shape picture of the window's design.
   plat::DecodeBmp(GameResource("hexmask.bmp"), Image7);
   BuildHexMask(Image7);
   // 14.
   Phase = phScenarioSelect;
   startedUp_ = true;
+}
+
+int TForm1::ReportFailedStartup() {
+  std::unique_ptr<TForm2> made;
+  if (!Form2) made = std::make_unique<TForm2>();
+  Form2->ShowNotice(SJ("エラー"), startupRefusal_);
+  if (made) Form2 = nullptr;
+  return 1;
 }
 
 void TForm1::FormDestroy() {
