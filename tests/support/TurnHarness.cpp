@@ -292,7 +292,7 @@ TSoakResult PlaySampleGame(const TSoakOptions& options) {
     // The same scenario with the human on side 0, from a file of our own.
     auto record = std::make_unique<TScenarioRecord>();
     if (TRefusal read = ReadScenarioFile(scenario, *record); read.Refused()) {
-      result.refusal = plat::DecodeCP932(read.Reason);
+      result.refusal = scenario.filename().string() + "：" + plat::DecodeCP932(read.Reason);
       return result;
     }
     record->PlayerSide = 0;
@@ -314,9 +314,10 @@ TSoakResult PlaySampleGame(const TSoakOptions& options) {
   {
     TTurnWatch watch(ui);
     result.started = StartGameFromFile(scenario, true);
+    // The notice's last line names the file and the reason.
     if (!result.started)
       for (const std::string& entry : ui.log)
-        if (entry.rfind("notice ", 0) == 0) result.refusal = entry.substr(7);
+        if (entry.rfind("notice ", 0) == 0) result.refusal = entry.substr(entry.find_last_of("\r|") + 1);
     watch.AfterPhase("start");
     for (int n = 0; result.started && Phase != phScenarioSelect && n < options.phaseLimit; ++n) {
       EndPhase();

@@ -124,7 +124,7 @@ struct TSoakOptions {
 
 struct TSoakResult {
   bool started = false;           // the scenario loaded and the game began
-  std::string refusal;            // why it did not (the notice's text, decoded), when it did not
+  std::string refusal;            // why it did not: "<file>：<reason>" (UTF-8), when it did not
   bool ended = false;             // the ending was reached (phase 0)
   int winner = -1;
   bool byObjective = false;       // side 1's city stands on the objective
