@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "game/dialogs/NoticeDialog.h"
+#include "game/windows/dialogs/NoticeDialog.h"
 
 #include "support/GameState.h"
 #include "game/rules/Header.h"
-#include "game/MainWindow.h"
+#include "game/windows/MainWindow.h"
 #include "support/QtTestSupport.h"
 #include "support/TestSupport.h"
 #include "platform/core/Text.h"

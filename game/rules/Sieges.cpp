@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/rules/GameCommands.h"
+#include "game/rules/StartRoutines.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
 #include "platform/core/Random.h"
