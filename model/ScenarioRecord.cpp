@@ -26,6 +26,21 @@ TRefusal OutOfRangeReal(const std::string& what, double value) {
   return {what + SJ("が範囲外です（") + text + SJ("）")};
 }
 
+// A number the rules count with, its Japanese name with the record's, and its range.
+struct TNumber {
+  const char* utf8Name;
+  std::int32_t value;
+  std::int32_t lo, hi;
+};
+
+// The first number out of its range, named behind the slot that holds it.
+template <std::size_t N>
+TRefusal CheckNumbers(const std::string& slot, const TNumber (&numbers)[N]) {
+  for (const TNumber& f : numbers)
+    if (!InRange(f.value, f.lo, f.hi)) return OutOfRange(slot + plat::EncodeCP932(f.utf8Name), f.value);
+  return {};
+}
+
 // A finite real within lo..hi (a NaN is in no range).
 bool InRealRange(double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; }
 
@@ -53,11 +68,7 @@ TRefusal CheckUnit(int n, const TUnitRecord& u) {
   // The rows of the unit-type table that are filled.
   if (!InRange(u.UnitType, 0, 9)) return OutOfRange(slot + SJ("兵種(UnitType)"), u.UnitType);
   // The numbers the rules count with, each in the range that the editor and the rules give it.
-  const struct {
-    const char* name;
-    std::int32_t value;
-    std::int32_t lo, hi;
-  } numbers[] = {
+  const TNumber numbers[] = {
       {"攻撃指揮(CombatModifier)", u.CombatModifier, 0, kMaxCombatModifier},
       {"行動力(ActionAllowance)", u.ActionAllowance, 0, kMaxActionAllowance},
       {"行動ポイント(ActionPoints)", u.ActionPoints, 0, kMaxActionPoints},
@@ -73,8 +84,7 @@ TRefusal CheckUnit(int n, const TUnitRecord& u) {
       {"最大戦闘力(MaxStrength)", u.MaxStrength, 0, kMaxUnitStrength},
       {"戦闘力(Strength)", u.Strength, 0, kMaxUnitStrength},
   };
-  for (const auto& f : numbers)
-    if (!InRange(f.value, f.lo, f.hi)) return OutOfRange(slot + plat::EncodeCP932(f.name), f.value);
+  if (TRefusal f = CheckNumbers(slot, numbers); f.Refused()) return f;
   for (TRefusal r : {CheckLength(slot, SJ("部隊名(ArmyName)"), u.ArmyName),
                      CheckLength(slot, SJ("指揮官名(CommanderName)"), u.CommanderName),
                      CheckLength(slot, SJ("経路(Path)"), u.Path),
@@ -99,11 +109,7 @@ TRefusal CheckCommonPart(const Record& r) {
   if (!InRange(r.PlayerSide, 0, 1)) return OutOfRange(SJ("自軍(PlayerSide)"), r.PlayerSide);
   if (!InRange(r.ComputerSide, 0, 1)) return OutOfRange(SJ("敵軍(ComputerSide)"), r.ComputerSide);
   if (!InRange(r.AirStatus, 0, 3)) return OutOfRange(SJ("航空状況(AirStatus)"), r.AirStatus);
-  const struct {
-    const char* name;
-    std::int32_t value;
-    std::int32_t lo, hi;
-  } numbers[] = {
+  const TNumber numbers[] = {
       {"ターン(Turn)", r.Turn, 0, kMaxTurn},
       {"終了ターン(LastTurn)", r.LastTurn, 0, kMaxLastTurn},
       {"勝利得点(VictoryPoints)", r.VictoryPoints, -kMaxVictoryPoints, kMaxVictoryPoints},
@@ -111,8 +117,7 @@ TRefusal CheckCommonPart(const Record& r) {
       {"補充ポイント(ReplacementPoints[1])", r.ReplacementPoints[1], 0, kMaxReplacementPoints},
       {"補給切れ時消耗(OutOfSupplyLoss)", r.OutOfSupplyLoss, 0, kMaxOutOfSupplyLoss},
   };
-  for (const auto& f : numbers)
-    if (!InRange(f.value, f.lo, f.hi)) return OutOfRange(plat::EncodeCP932(f.name), f.value);
+  if (TRefusal f = CheckNumbers("", numbers); f.Refused()) return f;
   if (!InRealRange(r.AirSupportFactor, 0.0, kMaxAirSupportFactor))
     return OutOfRangeReal(SJ("航空支援係数(AirSupportFactor)"), r.AirSupportFactor);
   if (!InRealRange(r.CounterOffensiveRatio, 0.0, kMaxCounterOffensiveRatio))
@@ -132,19 +137,14 @@ TRefusal CheckCommonPart(const Record& r) {
     if (i >= r.NextCityIndex) continue;
     // Slot 0 is never a real city, but the sieges count on one that has a name.
     if (i == 0 && c.Name.Length == 0) continue;
-    const struct {
-      const char* name;
-      std::int32_t value;
-      std::int32_t lo, hi;
-    } numbers[] = {
+    const TNumber numbers[] = {
         {"耐久力(Durability)", c.Durability, 0, kMaxCityDurability},
         {"最大耐久力(MaxDurability)", c.MaxDurability, 0, kMaxCityDurability},
         {"強さ(Strength)", c.Strength, 0, kMaxCityStrength},
         {"最大の強さ(MaxStrength)", c.MaxStrength, 0, kMaxCityStrength},
         {"包囲の進み(Morale)", c.Morale, 0, kMaxSiegeCounter},
     };
-    for (const auto& f : numbers)
-      if (!InRange(f.value, f.lo, f.hi)) return OutOfRange(slot + plat::EncodeCP932(f.name), f.value);
+    if (TRefusal f = CheckNumbers(slot, numbers); f.Refused()) return f;
     if (i == 0) continue;  // no load uses its place and side
     if (!InRange(c.X, 0, MapSize - 1)) return OutOfRange(slot + SJ("位置(X)"), c.X);
     if (!InRange(c.Y, 0, MapSize - 1)) return OutOfRange(slot + SJ("位置(Y)"), c.Y);
