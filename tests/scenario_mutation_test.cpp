@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -261,6 +262,53 @@ TEST_P(ScenarioMutationTest, EachMutantIsRefusedWithAReasonOrPlaysToItsEndingWit
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, ScenarioMutationTest, testing::Range(0, kShards));
+
+// The other end: every counted number of the units, cities and settings in play at the top of its
+// range, the last turn as late as the editor allows. The game stays playable to its ending.
+TEST_F(ScenarioMutationTest, EveryNumberAtTheTopOfItsRangePlaysToItsEnding) {
+  auto top = std::make_unique<TScenarioRecord>(*sample_);
+  for (int n = 1; n <= MaxUnitSlot; ++n) {
+    TUnitRecord& u = top->Units[n];
+    if (u.OnMap == 0 && u.ArrivalTurn < 0) continue;
+    u.CombatModifier = kMaxCombatModifier;
+    u.ActionAllowance = kMaxActionAllowance;
+    u.ActionPoints = u.ActionPointsMax = kMaxActionPoints;
+    u.Leadership = kMaxLeadership;
+    u.Morale = kMaxMorale;
+    u.MaxSteps = u.Steps = kMaxUnitSteps;
+    u.MaxStrength = u.Strength = kMaxUnitStrength;
+  }
+  for (int i = 1; i < top->NextCityIndex; ++i) {
+    TCityRecord& c = top->Cities[i];
+    c.Durability = c.MaxDurability = kMaxCityDurability;
+    c.Strength = c.MaxStrength = kMaxCityStrength;
+    c.Morale = kMaxSiegeCounter;
+  }
+  top->LastTurn = kMaxLastTurn;
+  top->VictoryPoints = kMaxVictoryPoints - 200;
+  top->ReplacementPoints[0] = top->ReplacementPoints[1] = kMaxReplacementPoints;
+  top->OutOfSupplyLoss = kMaxOutOfSupplyLoss;
+  top->AirSupportFactor = kMaxAirSupportFactor;
+  top->CounterOffensiveRatio = kMaxCounterOffensiveRatio;
+  ASSERT_FALSE(CheckScenario(*top).Refused()) << plat::DecodeCP932(CheckScenario(*top).Reason);
+  const fs::path file = temp_.Path() / "top.dat";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(top.get()), sizeof(TScenarioRecord));
+
+  for (int side : {1, 0}) {
+    SCOPED_TRACE(testing::Message() << "human side " << side);
+    testsupport::TSoakOptions options;
+    options.dataDir = DataDir();
+    options.scenario = file;
+    options.playerSide = side;
+    const testsupport::TDeadline deadline(60);
+    const testsupport::TSoakResult r = testsupport::PlaySampleGame(options);
+    ASSERT_TRUE(r.started) << r.refusal;
+    EXPECT_TRUE(r.ended);
+    EXPECT_GT(r.battles, 0);
+    EXPECT_LE(std::abs(r.victoryPoints), kMaxVictoryPoints);
+    for (const std::string& f : r.faults) ADD_FAILURE() << f;
+  }
+}
 
 // The ranges hold where it matters: the allowance that made one flood take half a minute, and the
 // numbers whose sums overflowed, are refused by name.
