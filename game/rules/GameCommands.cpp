@@ -91,6 +91,8 @@ void StartWithComputer() {
   GameUi().FillCommanderList();
   GameUi().RedrawMap();
   StartRoutines().ResolveDeclaredBattles();
+  // The main window was closed during a battle: the program ends, no turn follows.
+  if (Closing) return;
   // The human side's supply is traced with its own units as friends, whatever side the file
   // stored as the one playing.
   ActiveSide = PlayerSide;
@@ -103,6 +105,7 @@ void StartWithComputer() {
   GameUi().UpdateStatusLine();
   StartRoutines().RollActionPoints(ComputerSide);
   StartRoutines().RunComputerPhase();
+  if (Closing) return;
   GameUi().RedrawMap();
   TopUpPlayerReplacementPoints(PlayerSide);
   StartRoutines().PlaceReinforcements(PlayerSide);
