@@ -1,8 +1,11 @@
-// soak: plays the sample scenario to its ending for a range of seeds, the human side only ending
-// its phases and the computer playing the other side, and prints for each game the turns played,
-// the ending reached and every fault the checks after each phase found.
+// soak: plays the sample scenario (or another scenario file) to its ending for a range of seeds,
+// the human side only ending its phases and the computer playing the other side, and prints for
+// each game the turns played, the ending reached and every fault the checks after each phase found.
 //
-//   soak <first-seed> <last-seed> [0|1|both]   the human side (as the scenario stores it: 1)
+//   soak <first-seed> <last-seed> [0|1|both] [scenario.dat]
+//       the human side (as the scenario stores it: 1); the scenario file, data/shirasagi.dat when
+//       none is named (CRT.txt and the pictures always come from data/). A file that cannot be
+//       read or is refused gives games that are "not started".
 //
 // Ends with status 1 when a game faulted or did not reach its ending.
 #include <algorithm>
@@ -26,12 +29,13 @@ const char* Ending(const testsupport::TSoakResult& r) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: soak <first-seed> <last-seed> [0|1|both]\n");
+    std::fprintf(stderr, "usage: soak <first-seed> <last-seed> [0|1|both] [scenario.dat]\n");
     return 2;
   }
   const unsigned long long first = std::strtoull(argv[1], nullptr, 10);
   const unsigned long long last = std::strtoull(argv[2], nullptr, 10);
   const std::string sides = argc > 3 ? argv[3] : "both";
+  const std::filesystem::path scenario = argc > 4 ? std::filesystem::absolute(argv[4]) : std::filesystem::path();
 
   int games = 0, failed = 0, turns = 0, battles = 0, byObjective = 0, byLastTurn = 0;
   double slowest = 0;
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
       if (sides != "both" && sides != std::to_string(side)) continue;
       testsupport::TSoakOptions options;
       options.dataDir = std::filesystem::path(CORVANE_SOURCE_DIR) / "data";
+      options.scenario = scenario;
       options.seed = seed;
       options.playerSide = side;
       const auto start = std::chrono::steady_clock::now();

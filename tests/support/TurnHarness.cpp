@@ -280,7 +280,7 @@ TSoakResult PlaySampleGame(const TSoakOptions& options) {
   const TCurrentDir inData(options.dataDir);
   if (!LoadCRT("CRT.txt")) return result;
 
-  std::filesystem::path scenario = options.dataDir / "shirasagi.dat";
+  std::filesystem::path scenario = options.scenario.empty() ? options.dataDir / "shirasagi.dat" : options.scenario;
   std::filesystem::path switched;
   if (options.playerSide != 1) {
     // The same scenario with the human on side 0, from a file of our own.

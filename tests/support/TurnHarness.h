@@ -116,6 +116,7 @@ private:
 // One whole game of the sample scenario.
 struct TSoakOptions {
   std::filesystem::path dataDir;  // the folder of shirasagi.dat, CRT.txt and the pictures
+  std::filesystem::path scenario; // the scenario file played; empty for dataDir's shirasagi.dat
   std::uint64_t seed = 1;
   int playerSide = 1;             // 1 as the scenario stores it; 0 switched in the loaded record
   int phaseLimit = 400;           // phase ends after which the game is given up
@@ -138,7 +139,7 @@ struct TSoakResult {
   std::vector<std::string> faults;
 };
 
-// Plays the sample scenario from 新規 to its ending: the generator seeded, the windows scripted
+// Plays the sample scenario (or the one named in the options) from 新規 to its ending: the generator seeded, the windows scripted
 // (every wait returns at once, every question answered as cancelled), the music off, the battles
 // those of the routine table, the human side ending each of its phases at once, and the checks of
 // TTurnWatch after every phase. The game state is reset first and left as the game ended.
