@@ -146,6 +146,9 @@ int MostSteps(int row, int points) {
   return cheapest >= 1 ? std::clamp(points, 0, hexes) : hexes;
 }
 
+bool FloodMemoOn = true;
+std::int64_t FloodMemoReplayCount = 0;
+
 // From this many points a flood keeps and replays its runs.
 constexpr int kMemoFloodPoints = 13;
 
@@ -501,6 +504,7 @@ void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, 
   }
 
   // The memo starts empty for every flood.
+  records_ = replays_ = 0;
   if (maxPoints >= kMemoFloodPoints) {
     std::memset(lastChange_, 0, sizeof lastChange_);
     std::memset(lastFall_, 0, sizeof lastFall_);
@@ -513,7 +517,6 @@ void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, 
     recording_ = 0;
     logBroken_ = false;
     memoOff_ = false;
-    records_ = replays_ = 0;
     if (++generation_ == 0) {
       std::fill(memoGen_.begin(), memoGen_.end(), 0);
       generation_ = 1;
@@ -566,7 +569,7 @@ void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, 
   // keeps a memo: there its runs are replayed again and again, while where prices differ by side
   // the values keep changing and the memo seldom pays for its upkeep.
   memoFlood_ = false;
-  if (maxPoints >= kMemoFloodPoints) {
+  if (FloodMemoOn && maxPoints >= kMemoFloodPoints) {
     int open = 0, even = 0;
     for (int y = y0_; y <= y1_; ++y)
       for (int x = x0_; x <= x1_; ++x) {
@@ -583,6 +586,7 @@ void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, 
 
 template <int kWidth>
 void FloodEngine<kWidth>::Commit() {
+  FloodMemoReplayCount += replays_;
   for (int y = y0_; y <= y1_; ++y)
     for (int x = x0_; x <= x1_; ++x) {
       const int c = Cell(x, y);
@@ -655,6 +659,10 @@ void ApplyPorts(int X, int Y, bool own) {
 }
 
 }  // namespace
+
+void SetFloodMemo(bool on) { FloodMemoOn = on; }
+
+std::int64_t FloodMemoReplays() { return FloodMemoReplayCount; }
 
 void PrevHexOnPath(int X, int Y, std::string_view path, int& PX, int& PY) {
   PX = X;
