@@ -372,15 +372,18 @@ class FloodEngine {
     }
     ++stamp_;
     TMemo memo{changes_, minEnter_ >= 1 ? mp / minEnter_ : kStride, static_cast<std::uint32_t>(writes_.size()), 0,
-               chars_.size()};
+               charCount_};
     for (std::size_t i = logBefore; i < logSize_; ++i) {
       const int c = log_[i];
       if (seen_[c] == stamp_) continue;
       seen_[c] = stamp_;
       const int length = pathLen_[c] - depth;
       writes_.push_back(static_cast<std::uint32_t>(c) | static_cast<std::uint32_t>(length) << 16);
-      const char* row = SlabRow(c);
-      chars_.insert(chars_.end(), row + depth, row + depth + length);
+      if (charCount_ + length + 16 > chars_.size()) chars_.resize(std::max<std::size_t>(1 << 16, 2 * (charCount_ + length + 16)));
+      const char* from = SlabRow(c) + depth;
+      char* to = chars_.data() + charCount_;
+      for (int k = 0; k < length; k += 16) std::memcpy(to + k, from + k, 16);
+      charCount_ += static_cast<std::size_t>(length);
     }
     memo.last = static_cast<std::uint32_t>(writes_.size());
     memoGen_[key] = generation_;
@@ -390,15 +393,17 @@ class FloodEngine {
 
   // The stores of a recorded run again, under the path of the current recursion.
   void Replay(const TMemo& memo, int depth) {
-    const char* prefix = PathBuffer();
+    // Each path is put together behind the current one in the recursion's buffer, which has room
+    // for the longest path and 16 bytes more, and copied out in whole 16-byte pieces as Store does.
+    char* path = PathBuffer();
     const char* ends = chars_.data() + memo.chars;
     for (std::uint32_t i = memo.first; i < memo.last; ++i) {
       const int c = static_cast<int>(writes_[i] & 0xFFFF);
       const int length = static_cast<int>(writes_[i] >> 16);
-      char* dst = SlabRow(c);
-      std::memcpy(dst, prefix, depth);
-      std::memcpy(dst + depth, ends, length);
+      for (int k = 0; k < length; k += 16) std::memcpy(path + depth + k, ends + k, 16);
       ends += length;
+      char* dst = SlabRow(c);
+      for (int k = 0; k < depth + length; k += 16) std::memcpy(dst + k, path + k, 16);
       pathLen_[c] = static_cast<std::uint16_t>(depth + length);
       if (recording_ > 0 && !logBroken_) Log(c);
     }
@@ -443,7 +448,8 @@ class FloodEngine {
   std::vector<std::uint32_t> memoIndex_;
   std::vector<TMemo> memos_;
   std::vector<std::uint32_t> writes_;
-  std::vector<char> chars_;
+  std::vector<char> chars_;  // charCount_ used, 16 spare bytes behind them
+  std::size_t charCount_ = 0;
   std::vector<std::uint16_t> log_;
   std::size_t logSize_ = 0;
   int recording_ = 0;
@@ -455,7 +461,8 @@ class FloodEngine {
   int x0_ = 0, x1_ = -1, y0_ = 0, y1_ = -1;  // the box
   // Paths: the buffer of the current recursion and one row per cell.
   alignas(16) char fixedPath_[kWidth > 0 ? kWidth + 16 : 1];
-  alignas(16) char fixedSlab_[kWidth > 0 ? kCells : 1][kWidth > 0 ? kWidth : 1];
+  // One spare row, so that a path end read in whole 16-byte pieces never leaves the slab.
+  alignas(16) char fixedSlab_[kWidth > 0 ? kCells + 1 : 1][kWidth > 0 ? kWidth : 1];
   int width_ = kWidth;
   std::vector<char> path_;
   std::vector<char> slab_;
@@ -471,8 +478,8 @@ void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, 
   y1_ = std::min(MapSize - 1, cy + r);
   if constexpr (kWidth == 0) {
     width_ = (maxPath + 15) / 16 * 16;
-    if (slab_.size() < static_cast<std::size_t>(kCells) * width_)
-      slab_.resize(static_cast<std::size_t>(kCells) * width_);
+    if (slab_.size() < static_cast<std::size_t>(kCells + 1) * width_)
+      slab_.resize(static_cast<std::size_t>(kCells + 1) * width_);
     if (path_.size() < static_cast<std::size_t>(width_) + 16) path_.resize(width_ + 16);
   }
 
@@ -512,7 +519,7 @@ void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, 
     lastFallTime_ = 0;
     memos_.clear();
     writes_.clear();
-    chars_.clear();
+    charCount_ = 0;
     logSize_ = 0;
     recording_ = 0;
     logBroken_ = false;
