@@ -235,7 +235,14 @@ class FloodEngine {
       return;
     }
     const std::size_t key = MemoKey(cell, E, mp);
-    if (memoGen_[key] == generation_) {
+    if (memoGen_[key] != generation_) {
+      // The first run from here is kept only once the same run comes again.
+      memoGen_[key] = generation_;
+      memoIndex_[key] = kNoRun;
+      Children<E, P, true>(cell, mp, depth);
+      return;
+    }
+    if (memoIndex_[key] != kNoRun) {
       const TMemo& memo = memos_[memoIndex_[key]];
       if (StillHolds(memo, cell)) {
         ++replays_;
@@ -432,6 +439,7 @@ class FloodEngine {
   // and points (valid in the current generation), the stores of the open runs logged.
   static constexpr int kMemoPoints = 6;
   static constexpr int kMemoMostPoints = 128;
+  static constexpr std::uint32_t kNoRun = 0xFFFFFFFF;
   static constexpr std::uint32_t kMemoTrial = 256;   // runs kept before the memo is judged
   static constexpr std::uint32_t kMemoPayoff = 8;    // at least one replay for this many runs kept
   static constexpr std::size_t kLogLimit = std::size_t{1} << 24;
