@@ -1,1 +1,1 @@
-corvane_bench(ai_plan_bench ai_plan_bench.cpp sample_scenario.cpp LIBS game_test_support kelvarn_rules)
+corvane_bench(ai_plan_bench ai_plan_bench.cpp sample_scenario.cpp LIBS game_test_support kelvarn_ai)

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "game/rules/AiDestination.h"
-#include "game/rules/AiTargets.h"
+#include "game/ai/AiDestination.h"
+#include "game/ai/AiTargets.h"
 #include "game/rules/Header.h"
 #include "game/rules/Startup.h"
 #include "sample_scenario.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <tuple>
 
-#include "game/rules/ComputerPhase.h"
+#include "game/ai/ComputerPhase.h"
 #include "game/rules/Header.h"
 #include "game/rules/Startup.h"
 #include "game/rules/TurnSequence.h"

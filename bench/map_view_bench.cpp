@@ -9,7 +9,7 @@
 #include <QApplication>
 
 #include "game/rules/Header.h"
-#include "game/MainWindow.h"
+#include "game/windows/MainWindow.h"
 #include "game/rules/MapDrawing.h"
 #include "support/SampleScenario.h"
 

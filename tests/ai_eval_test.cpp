@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "support/GameState.h"
-#include "game/rules/AiMask.h"
+#include "game/ai/AiMask.h"
 #include "game/rules/ForceRatios.h"
 #include "game/rules/Header.h"
+#include "game/rules/MoveExecution.h"
 #include "game/rules/Startup.h"
 #include "model/HexGeometry.h"
 #include "platform/core/Round.h"

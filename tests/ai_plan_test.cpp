@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/AiDestination.h"
-#include "game/rules/AiMask.h"
-#include "game/rules/AiTargets.h"
+#include "game/ai/AiDestination.h"
+#include "game/ai/AiMask.h"
+#include "game/ai/AiTargets.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/UnitsAtCheck.h"

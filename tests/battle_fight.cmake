@@ -1,4 +1,4 @@
-corvane_test(battle_totals_test battle_totals_test.cpp LIBS game_test_support kelvarn_rules)
-corvane_test(battle_retreat_test battle_retreat_test.cpp LIBS game_test_support kelvarn_rules)
-corvane_test(battle_procedure_test battle_procedure_test.cpp LIBS game_test_support kelvarn_rules)
-corvane_test(battle_reinforcements_test battle_reinforcements_test.cpp LIBS game_test_support kelvarn_rules)
+corvane_test(battle_totals_test battle_totals_test.cpp LIBS game_test_support kelvarn_battle)
+corvane_test(battle_retreat_test battle_retreat_test.cpp LIBS game_test_support kelvarn_battle)
+corvane_test(battle_procedure_test battle_procedure_test.cpp LIBS game_test_support kelvarn_battle)
+corvane_test(battle_reinforcements_test battle_reinforcements_test.cpp LIBS game_test_support kelvarn_battle)

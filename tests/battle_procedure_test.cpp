@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/Battle.h"
-#include "game/rules/BattleState.h"
+#include "game/battle/Battle.h"
+#include "game/battle/BattleState.h"
 #include "game/rules/Header.h"
 #include "support/BattleScene.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/rules/AttackOdds.h"
-#include "game/rules/Battle.h"
-#include "game/rules/BattleReinforcements.h"
-#include "game/rules/BattleState.h"
+#include "game/battle/Battle.h"
+#include "game/battle/BattleReinforcements.h"
+#include "game/battle/BattleState.h"
 #include "game/rules/Header.h"
 #include "support/BattleScene.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/BattleState.h"
+#include "game/battle/BattleState.h"
 #include "game/rules/Header.h"
-#include "game/rules/Retreat.h"
+#include "game/battle/Retreat.h"
 #include "model/HexGeometry.h"
 #include "support/BattleScene.h"
 #include "support/GameState.h"

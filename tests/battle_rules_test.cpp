@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/BattleState.h"
-#include "game/rules/BattleUi.h"
-#include "game/rules/BattleView.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/BattleUi.h"
+#include "game/battle/BattleView.h"
 #include "game/rules/Busy.h"
-#include "game/rules/FallenCommanders.h"
+#include "game/battle/FallenCommanders.h"
 #include "game/rules/Header.h"
 #include "platform/core/Text.h"
 #include "support/GameState.h"

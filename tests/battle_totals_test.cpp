@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "game/rules/BattleState.h"
-#include "game/rules/BattleTotals.h"
-#include "game/rules/BattleUi.h"
-#include "game/rules/BattleView.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/BattleTotals.h"
+#include "game/battle/BattleUi.h"
+#include "game/battle/BattleView.h"
 #include "game/rules/Header.h"
 #include "model/HexGeometry.h"
 #include "platform/core/Text.h"

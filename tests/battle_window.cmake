@@ -1,2 +1,2 @@
-corvane_test(battle_rules_test battle_rules_test.cpp LIBS game_test_support kelvarn_rules)
+corvane_test(battle_rules_test battle_rules_test.cpp LIBS game_test_support kelvarn_battle)
 corvane_test(battle_window_test battle_window_test.cpp LIBS game_state_reset kelvarn_windows test_support qt_test_support)

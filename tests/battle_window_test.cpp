@@ -15,12 +15,12 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "game/MainWindow.h"
-#include "game/battle/BattleWindow.h"
-#include "game/rules/BattleLosses.h"
-#include "game/rules/BattleState.h"
-#include "game/rules/BattleUi.h"
-#include "game/rules/BattleView.h"
+#include "game/windows/MainWindow.h"
+#include "game/windows/BattleWindow.h"
+#include "game/battle/BattleLosses.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/BattleUi.h"
+#include "game/battle/BattleView.h"
 #include "game/rules/Busy.h"
 #include "game/rules/Header.h"
 #include "model/ScenarioRecord.h"

@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "game/rules/AiTargets.h"
+#include "game/ai/AiTargets.h"
 #include "game/rules/Busy.h"
-#include "game/rules/ComputerPhase.h"
+#include "game/ai/ComputerPhase.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"

@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "game/dialogs/AmountDialog.h"
-#include "game/dialogs/AmountDialog2.h"
-#include "game/dialogs/NoticeDialog.h"
-#include "game/dialogs/VersionWindow.h"
+#include "game/windows/dialogs/AmountDialog.h"
+#include "game/windows/dialogs/AmountDialog2.h"
+#include "game/windows/dialogs/NoticeDialog.h"
+#include "game/windows/dialogs/VersionWindow.h"
 #include "platform/core/Text.h"
 #include "platform/qt/Application.h"
 #include "support/QtTestSupport.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/MainWindow.h"
-#include "game/dialogs/EndingWindow.h"
-#include "game/dialogs/VersionWindow.h"
-#include "game/dialogs/VictoryWindow.h"
+#include "game/windows/MainWindow.h"
+#include "game/windows/dialogs/EndingWindow.h"
+#include "game/windows/dialogs/VersionWindow.h"
+#include "game/windows/dialogs/VictoryWindow.h"
 #include "game/rules/Busy.h"
 #include "game/rules/Header.h"
 #include "game/rules/TurnSequence.h"

@@ -92,4 +92,37 @@ TEST_F(FileDialogTest, CancelChoosesNothing) {
   EXPECT_FALSE(plat::ExecuteOpenDialog(nullptr, SJ("マップファイル(*.dat)|*.dat")).has_value());
 }
 
+TEST_F(FileDialogTest, SaveAddsTheExtensionToANameWithoutOneAndListsTheFilteredFiles) {
+  const struct { const char* typed; const char* saved; } cases[] = {
+      {"map", "map.dat"}, {"map.dat", "map.dat"}, {"new.bin", "new.bin"},
+  };
+  for (const auto& c : cases) {
+    QStringList listed;
+    bool saving = false;
+    InDialog([&](QFileDialog* d) {
+      listed = Listed(d);
+      saving = d->acceptMode() == QFileDialog::AcceptSave;
+      auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText(c.typed);
+      static_cast<QDialog*>(d)->accept();
+    });
+    auto chosen = plat::ExecuteSaveDialog(nullptr, SJ("マップファイル(*.dat)|*.dat"), "dat");
+    EXPECT_TRUE(saving);
+    EXPECT_EQ(listed, (QStringList{"B.DAT", "a.dat", "c.Dat"}));
+    ASSERT_TRUE(chosen.has_value()) << c.typed;
+    EXPECT_EQ(*chosen, dir_ / c.saved) << c.typed;
+    EXPECT_EQ(fs::current_path(), dir_);
+  }
+  InDialog([](QFileDialog* d) { d->reject(); });
+  EXPECT_FALSE(plat::ExecuteSaveDialog(nullptr, SJ("マップファイル(*.dat)|*.dat"), "dat").has_value());
+}
+
+TEST_F(FileDialogTest, AnOpenDialogWithoutAFilterListsEveryFile) {
+  QStringList listed;
+  InDialog([&](QFileDialog* d) { listed = Listed(d); });
+  EXPECT_FALSE(plat::ExecuteOpenDialog(nullptr, "").has_value());
+  EXPECT_EQ(listed, (QStringList{"B.DAT", "a.dat", "c.Dat", "d.txt"}));
+}
+
 }  // namespace

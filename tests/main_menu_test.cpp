@@ -15,9 +15,9 @@
 
 #include "support/GameState.h"
 #include "game/rules/Header.h"
-#include "game/MainWindow.h"
-#include "game/dialogs/NoticeDialog.h"
-#include "game/dialogs/VersionWindow.h"
+#include "game/windows/MainWindow.h"
+#include "game/windows/dialogs/NoticeDialog.h"
+#include "game/windows/dialogs/VersionWindow.h"
 #include "game/rules/Busy.h"
 #include "game/rules/Music.h"
 #include "platform/core/MediaPlayer.h"

@@ -17,7 +17,7 @@
 
 #include "support/GameState.h"
 #include "game/rules/Header.h"
-#include "game/MainWindow.h"
+#include "game/windows/MainWindow.h"
 #include "model/HexGeometry.h"
 #include "game/rules/MapDrawing.h"
 #include "game/rules/MapQueries.h"

@@ -13,8 +13,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Bitmap.h"
@@ -91,6 +93,28 @@ TEST(PlatText, EncodeMarksCharactersWithoutCP932Form) {
   EXPECT_EQ(EncodeCP932("a😀b"), "a?b");
   EXPECT_EQ(EncodeCP932("\xC3" "A"), "?A");  // broken UTF-8 loses only the bad byte
   EXPECT_EQ(EncodeCP932(""), "");
+}
+
+TEST(PlatText, StrictEncodeRefusesWhatCP932CannotHold) {
+  // Held: ASCII, kana of both widths, kanji with a 0x5C trail byte, NEC and IBM extensions, and
+  // the look-alikes CP932 writes with another character's code.
+  const struct { const char* utf8; std::string cp932; } held[] = {
+      {"", ""},
+      {"abc", "abc"},
+      {"ｱ", Bytes({0xB1})},
+      {"表ソ", Bytes({0x95, 0x5C, 0x83, 0x5C})},
+      {"①", Bytes({0x87, 0x40})},
+      {"〜", Bytes({0x81, 0x60})},
+      {"～", Bytes({0x81, 0x60})},
+  };
+  for (const auto& c : held) {
+    const std::optional<std::string> out = EncodeCP932Strict(c.utf8);
+    ASSERT_TRUE(out.has_value()) << c.utf8;
+    EXPECT_EQ(*out, c.cp932) << c.utf8;
+  }
+  // Refused, wherever the character stands: no form in CP932, ill-formed or cut UTF-8.
+  for (const char* refused : {"😀", "a😀", "部隊é", "¦", "\xC3" "A", "\xE3\x81", "\xED\xA0\x80", "\xC0\xAF"})
+    EXPECT_FALSE(EncodeCP932Strict(refused).has_value()) << refused;
 }
 
 TEST(PlatText, SJConvertsOncePerCallSite) {
@@ -543,6 +567,57 @@ TEST(PlatBitmap, LineToLeavesOutTheEndPixel) {
   b.LineTo(2, 0);
   b.LineTo(2, 2);
   EXPECT_EQ(Picture(b), (Rows{"###", "..#", "..."}));
+}
+
+TEST(PlatBitmap, AWidePenCoversTwoPixelsAcrossTheLine) {
+  // Each point of the line but the last covers the square from (x - 1, y - 1).
+  const struct { int x0, y0, x1, y1; Rows rows; } cases[] = {
+      {1, 1, 4, 1, {"####.", "####.", ".....", "....."}},
+      {1, 1, 1, 4, {"##...", "##...", "##...", "##..."}},
+      {1, 1, 4, 4, {"##...", "###..", ".###.", "..##."}},
+      {2, 2, 2, 2, {".....", ".....", ".....", "....."}},
+  };
+  for (const auto& c : cases) {
+    TBitmap b(5, 4);
+    b.PenWidth = 2;
+    b.MoveTo(c.x0, c.y0);
+    b.LineTo(c.x1, c.y1);
+    EXPECT_EQ(Picture(b), c.rows) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+  }
+}
+
+TEST(PlatBitmap, AnXorPenDrawnTwiceLeavesThePictureAsItWas) {
+  // A picture of several colours, a wide and a narrow pen, a line that leaves the bitmap, and a
+  // closed rectangle whose corners the wide segments share.
+  TBitmap b(40, 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) b.SetPixel(x, y, RGB(x * 6, y * 8, (x + y) * 3));
+  const TBitmap before = b;
+  b.PenColor = RGB(0, 0, 255);
+  b.PenMode = pmXor;
+  auto rubber = [&b](int width) {
+    b.PenWidth = width;
+    b.MoveTo(3, 4);
+    b.LineTo(33, 21);
+    b.MoveTo(-5, 2);
+    b.LineTo(50, 28);
+    b.MoveTo(5, 5);
+    for (auto [x, y] : {std::pair{30, 5}, {30, 25}, {5, 25}, {5, 5}}) b.LineTo(x, y);
+  };
+  for (int width : {1, 2}) {
+    rubber(width);
+    EXPECT_FALSE(b == before) << width;
+    // Where the line is drawn the pixel is the picture's XOR the pen's colour.
+    EXPECT_EQ(b.Pixel(10, 5), before.Pixel(10, 5) ^ RGB(0, 0, 255)) << width;
+    rubber(width);
+    EXPECT_TRUE(b == before) << width;
+  }
+  // The copy pen paints its colour.
+  b.PenMode = pmCopy;
+  b.PenWidth = 2;
+  b.MoveTo(0, 0);
+  b.LineTo(10, 0);
+  EXPECT_EQ(b.Pixel(4, 0), RGB(0, 0, 255));
 }
 
 TEST(PlatBitmap, RasterOps) {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/controls/SerifBoxs.h"
+#include "game/windows/controls/SerifBoxs.h"
 #include "platform/core/Text.h"
 #include "platform/qt/Forms.h"
 #include "support/QtTestSupport.h"

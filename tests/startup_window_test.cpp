@@ -7,7 +7,7 @@
 
 #include "support/GameState.h"
 #include "game/rules/Header.h"
-#include "game/MainWindow.h"
+#include "game/windows/MainWindow.h"
 #include "support/QtTestSupport.h"
 #include "support/TestSupport.h"
 

@@ -15,8 +15,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "game/MainWindow.h"
-#include "game/dialogs/UnitWindow.h"
+#include "game/windows/MainWindow.h"
+#include "game/windows/dialogs/UnitWindow.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/ScenarioIO.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/rules/AttackOdds.h"
-#include "game/rules/GameCommands.h"
+#include "game/rules/StartRoutines.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/SelectionSort.h"

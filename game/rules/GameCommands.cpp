@@ -3,19 +3,12 @@
 #include <memory>
 
 #include "game/rules/Header.h"
-#include "game/rules/Battle.h"
-#include "game/rules/AttackOdds.h"
 #include "game/rules/Busy.h"
-#include "game/rules/ComputerPhase.h"
-#include "game/rules/DeclaredAttacks.h"
-#include "game/rules/FallenCommanders.h"
 #include "game/rules/GameUi.h"
-#include "game/rules/Morale.h"
 #include "game/rules/Music.h"
 #include "game/rules/ScenarioIO.h"
-#include "game/rules/Sieges.h"
+#include "game/rules/StartRoutines.h"
 #include "game/rules/Startup.h"
-#include "game/rules/Supply.h"
 #include "game/rules/TurnSequence.h"
 #include "platform/core/BlockFile.h"
 #include "platform/core/Paths.h"
@@ -24,25 +17,6 @@
 namespace {
 
 constexpr int kSlotCount = 5;
-
-TStartRoutines DefaultRoutines() {
-  TStartRoutines r;
-  r.ResolveDeclaredBattles = ::ResolveDeclaredBattles;
-  r.ApplySupplyAttrition = ::ApplySupplyAttrition;
-  r.PlaceReinforcements = ::PlaceReinforcements;
-  r.AllocateReplacementsAI = ::AllocateReplacementsAI;
-  r.RollActionPoints = ::RollActionPoints;
-  r.RunComputerPhase = ::RunComputerPhase;
-  r.UpdateCityOwnership = ::UpdateCityOwnership;
-  r.CheckSieges = ::CheckSieges;
-  r.CheckVictory = ::CheckVictory;
-  r.FightBattle = ::FightBattle;
-  r.CheckCommanderKilled = ::CheckCommanderKilled;
-  r.SurrenderCastle = ::SurrenderCastle;
-  r.AttackOdds = ::AttackOdds;
-  r.RollMoraleRecovery = ::RollMoraleRecovery;
-  return r;
-}
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
@@ -142,11 +116,6 @@ void StartWithComputer() {
 }
 
 }  // namespace
-
-TStartRoutines& StartRoutines() {
-  static TStartRoutines routines = DefaultRoutines();
-  return routines;
-}
 
 std::string SaveSlotFileName(int slot) { return "Save" + std::to_string(slot) + ".dat"; }
 std::string LoadSlotFileName(int slot) { return "save" + std::to_string(slot) + ".dat"; }

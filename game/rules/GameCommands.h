@@ -5,9 +5,9 @@
 // human side 0 after the computer side's whole turn).
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include "model/Records.h"
+#include "game/rules/StartRoutines.h"
 
 // "Save1.dat" .. "Save5.dat" and "save1.dat" .. "save5.dat" (the platform finds either case).
 std::string SaveSlotFileName(int slot);
@@ -27,25 +27,3 @@ void SaveSlotCommand(int slot);
 // file and the reason (repeated on standard error) and leaves the running game as it was. False
 // when the file was refused or the game is busy.
 bool StartGameFromFile(const std::filesystem::path& file, bool newGame);
-
-// The rules that the turn start of a new game or a load and the phase end call, the battle and
-// fallen-commander routines that the supply, siege and declared-attack rules call, and the odds
-// and morale rules that the orders of the map clicks call, in one place so that tests can follow
-// the order of the calls. They hold the game's own routines unless replaced.
-struct TStartRoutines {
-  std::function<void()> ResolveDeclaredBattles;
-  std::function<void(int side)> ApplySupplyAttrition;
-  std::function<void(int side)> PlaceReinforcements;
-  std::function<void()> AllocateReplacementsAI;
-  std::function<void(int side)> RollActionPoints;
-  std::function<void()> RunComputerPhase;
-  std::function<void()> UpdateCityOwnership;
-  std::function<void(int side)> CheckSieges;
-  std::function<void()> CheckVictory;
-  std::function<void(TPoint hex)> FightBattle;
-  std::function<void(int unit)> CheckCommanderKilled;
-  std::function<void(int city, int count, const std::int32_t* units)> SurrenderCastle;
-  std::function<double(TPoint hex, int defendingSide)> AttackOdds;
-  std::function<void(int unit)> RollMoraleRecovery;
-};
-TStartRoutines& StartRoutines();

@@ -1,7 +1,6 @@
 #include "game/rules/MoveExecution.h"
 
 #include "model/HexGeometry.h"
-#include "game/rules/AiMask.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 
@@ -85,4 +84,9 @@ bool AnimationStep() {
   ++AnimPos;
   if (AnimPos > AnimLength) AnimRunning = false;
   return AnimRunning;
+}
+
+int TurnDirectionTwice(int d) {
+  if (d < 1 || d > 6) return d;
+  return d >= 5 ? d - 4 : d + 2;
 }

@@ -21,3 +21,7 @@ void ExecuteMove(TUnitRecord& unit, int unitIndex, int destX, int destY);
 
 // One step of the animation (the timer's tick). Returns false when the animation has ended.
 bool AnimationStep();
+
+// The direction two steps clockwise: 1→3, 2→4, 3→5, 4→6, 5→1, 6→2. Anything outside 1..6 is
+// returned as it is.
+int TurnDirectionTwice(int d);

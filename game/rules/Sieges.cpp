@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/rules/GameCommands.h"
+#include "game/rules/StartRoutines.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"
 #include "platform/core/Random.h"

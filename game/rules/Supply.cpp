@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/rules/GameCommands.h"
+#include "game/rules/StartRoutines.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/MoveRules.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/rules/Busy.h"
-#include "game/rules/GameCommands.h"
+#include "game/rules/StartRoutines.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"

@@ -31,7 +31,7 @@ void CombineRows(TColor* dst, std::size_t dstStride, const TColor* src, std::siz
 std::uint64_t TBitmap::NewVersion() { return g_nextVersion.fetch_add(1, std::memory_order_relaxed); }
 
 TBitmap::TBitmap(TBitmap&& other) noexcept
-    : PenColor(other.PenColor), width_(other.width_), height_(other.height_), pixels_(std::move(other.pixels_)),
+    : PenColor(other.PenColor), PenWidth(other.PenWidth), PenMode(other.PenMode), width_(other.width_), height_(other.height_), pixels_(std::move(other.pixels_)),
       penX_(other.penX_), penY_(other.penY_), version_(other.version_) {
   other.width_ = other.height_ = 0;
   other.pixels_.clear();
@@ -46,6 +46,8 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
   penX_ = other.penX_;
   penY_ = other.penY_;
   PenColor = other.PenColor;
+  PenWidth = other.PenWidth;
+  PenMode = other.PenMode;
   version_ = other.version_;
   other.width_ = other.height_ = 0;
   other.pixels_.clear();
@@ -94,16 +96,35 @@ void TBitmap::FillRect(const TRect& r, TColor c) {
 
 void TBitmap::LineTo(int x, int y) {
   // Bresenham from the pen position; the end point itself is not drawn.
+  const TColor c = PenColor & kColourBits;
+  const int w = std::max(PenWidth, 1);
+  std::vector<std::size_t> covered;  // the pixels of a wide line, each taken once
+  auto plot = [&](long long px, long long py) {
+    if (w == 1) {
+      if (px < 0 || py < 0 || px >= width_ || py >= height_) return;
+      TColor& d = pixels_[static_cast<std::size_t>(py) * width_ + px];
+      d = PenMode == pmXor ? (d ^ c) & kColourBits : c;
+      return;
+    }
+    for (long long sy = py - w / 2; sy < py - w / 2 + w; ++sy)
+      for (long long sx = px - w / 2; sx < px - w / 2 + w; ++sx)
+        if (sx >= 0 && sy >= 0 && sx < width_ && sy < height_)
+          covered.push_back(static_cast<std::size_t>(sy) * width_ + static_cast<std::size_t>(sx));
+  };
   long long cx = penX_, cy = penY_;
   const long long dx = std::llabs(static_cast<long long>(x) - cx), dy = -std::llabs(static_cast<long long>(y) - cy);
   const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
   long long err = dx + dy;
-  const TColor c = PenColor & kColourBits;
   while (cx != x || cy != y) {
-    if (cx >= 0 && cy >= 0 && cx < width_ && cy < height_) pixels_[static_cast<std::size_t>(cy) * width_ + cx] = c;
+    plot(cx, cy);
     const long long e2 = 2 * err;
     if (e2 >= dy) { err += dy; cx += sx; }
     if (e2 <= dx) { err += dx; cy += sy; }
+  }
+  if (!covered.empty()) {
+    std::sort(covered.begin(), covered.end());
+    covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
+    for (std::size_t i : covered) pixels_[i] = PenMode == pmXor ? (pixels_[i] ^ c) & kColourBits : c;
   }
   penX_ = x;
   penY_ = y;

@@ -35,6 +35,11 @@ struct TRect {
 };
 inline TRect Rect(int l, int t, int r, int b) { return TRect{l, t, r, b}; }
 
+// How a pen combines with what it draws on: pmCopy sets the pixels to the pen's colour, pmXor
+// combines them with it (dest := pen XOR dest), so the same line drawn twice leaves the pixels as
+// they were: a rubber line is removed by drawing it again.
+enum TPenMode { pmCopy, pmXor };
+
 enum class RasterOp {
   SrcCopy,    // dest := source
   SrcErase,   // dest := source AND NOT dest
@@ -71,7 +76,12 @@ public:
   void FillRect(const TRect& r, TColor c);
 
   // Pen drawing as GDI does it: a line from the pen position to (x, y) without its end pixel.
+  // A pen of width w > 1 covers, at each point (px, py) of that line, the w x w square from
+  // (px - w / 2, py - w / 2); each pixel of one line is drawn once, also where the squares
+  // overlap, so an XOR line drawn twice leaves nothing behind. Widths below 1 draw as 1.
   TColor PenColor = clBlack;
+  int PenWidth = 1;
+  TPenMode PenMode = pmCopy;
   void MoveTo(int x, int y) { penX_ = x; penY_ = y; }
   void LineTo(int x, int y);
 

@@ -154,6 +154,31 @@ std::string EncodeCP932(std::string_view utf8) {
   return out;
 }
 
+std::optional<std::string> EncodeCP932Strict(std::string_view utf8) {
+  thread_local IconvHandle h("CP932", "UTF-8");
+  iconv(h.cd, nullptr, nullptr, nullptr, nullptr);
+  std::string out;
+  std::vector<char> buf(utf8.size() * 2 + 16);
+  char* inp = const_cast<char*>(utf8.data());
+  std::size_t inLeft = utf8.size();
+  while (inLeft > 0) {
+    char* outp = buf.data();
+    std::size_t outLeft = buf.size();
+    const std::size_t r = iconv(h.cd, &inp, &inLeft, &outp, &outLeft);
+    out.append(buf.data(), buf.size() - outLeft);
+    if (r != static_cast<std::size_t>(-1)) break;
+    if (errno == E2BIG) continue;
+    // EILSEQ (no CP932 form, or ill-formed UTF-8) or EINVAL (a sequence cut at the end).
+    return std::nullopt;
+  }
+  // The state's closing bytes (none for CP932, but the call ends the conversion properly).
+  char* outp = buf.data();
+  std::size_t outLeft = buf.size();
+  if (iconv(h.cd, nullptr, nullptr, &outp, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
+  out.append(buf.data(), buf.size() - outLeft);
+  return out;
+}
+
 std::string_view CutCP932(std::string_view cp932, size_t n) {
   if (n >= cp932.size()) return cp932;
   std::size_t i = 0;

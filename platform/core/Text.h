@@ -1,6 +1,7 @@
 #pragma once
 // CP932 (Shift-JIS) text. Inside the programs text is kept as raw CP932 bytes in std::string;
 // it is decoded to UTF-8 only for display.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ std::string DecodeCP932(std::string_view cp932);
 
 // UTF-8 to CP932 bytes; characters without a CP932 form become '?'.
 std::string EncodeCP932(std::string_view utf8);
+
+// UTF-8 to CP932 bytes, refusing what CP932 cannot hold: nothing when a character has no CP932
+// form or the text is not well-formed UTF-8. Nothing is substituted; the few characters that
+// CP932 writes with the code of a look-alike (U+301C as 0x8160, U+00A5 as 0x5C) are held.
+std::optional<std::string> EncodeCP932Strict(std::string_view utf8);
 
 // Cuts a CP932 text to at most n bytes without leaving a lone lead byte at the end.
 std::string_view CutCP932(std::string_view cp932, size_t n);

@@ -44,12 +44,16 @@ void FitColumns(QFileDialog& dialog) {
     QObject::connect(model, &QFileSystemModel::directoryLoaded, view, fit);
 }
 
-std::optional<std::filesystem::path> ExecuteOpenDialog(QWidget* parent, const std::string& cp932Filter) {
+namespace {
+
+std::optional<std::filesystem::path> Execute(QWidget* parent, const std::string& cp932Filter, bool save,
+                                             const std::string& defaultExtension) {
   const QString filter = ToQt(QtFileFilter(cp932Filter));
   QFileDialog dialog(parent, QString(), QDir::currentPath(), filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save && !defaultExtension.empty()) dialog.setDefaultSuffix(ToQt(defaultExtension));
   // Patterns match names of either case ("*.dat" also lists "MAP.DAT").
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   FitColumns(dialog);
@@ -58,6 +62,17 @@ std::optional<std::filesystem::path> ExecuteOpenDialog(QWidget* parent, const st
   if (files.isEmpty()) return std::nullopt;
   const QByteArray name = QFile::encodeName(files.first());
   return std::filesystem::path(std::string(name.constData(), static_cast<std::size_t>(name.size())));
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ExecuteOpenDialog(QWidget* parent, const std::string& cp932Filter) {
+  return Execute(parent, cp932Filter, false, {});
+}
+
+std::optional<std::filesystem::path> ExecuteSaveDialog(QWidget* parent, const std::string& cp932Filter,
+                                                       const std::string& defaultExtension) {
+  return Execute(parent, cp932Filter, true, defaultExtension);
 }
 
 }  // namespace plat

@@ -1,5 +1,5 @@
 #pragma once
-// The open-file dialog of the programs.
+// The open-file and save-file dialogs of the programs.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,5 +21,13 @@ void FitColumns(QFileDialog& dialog);
 // directory, with the filter's first entry chosen; patterns match whatever the case of the
 // names. The chosen file, or nothing when cancelled. The current directory stays as it was.
 std::optional<std::filesystem::path> ExecuteOpenDialog(QWidget* parent, const std::string& cp932Filter);
+
+// Shows the save dialog, as the open dialog: in the current directory, with the filter's first
+// entry chosen (an empty filter lists every file). A name typed without an extension gets
+// defaultExtension (without its dot; empty: none); choosing a file that exists asks first whether
+// to replace it. The chosen file, or nothing when cancelled. The current directory stays as it
+// was.
+std::optional<std::filesystem::path> ExecuteSaveDialog(QWidget* parent, const std::string& cp932Filter,
+                                                       const std::string& defaultExtension = std::string());
 
 }  // namespace plat

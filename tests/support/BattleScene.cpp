@@ -1,6 +1,6 @@
 #include "support/BattleScene.h"
 
-#include "game/rules/BattleUi.h"
+#include "game/battle/BattleUi.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 #include "game/rules/MoveRules.h"

@@ -4,12 +4,11 @@
 #include <cstring>
 #include <random>
 
-#include "game/rules/AiDestination.h"
-#include "game/rules/AiTargets.h"
-#include "game/rules/BattleState.h"
-#include "game/rules/BattleUi.h"
+#include "game/ai/AiDestination.h"
+#include "game/ai/AiTargets.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/BattleUi.h"
 #include "game/rules/Busy.h"
-#include "game/rules/GameCommands.h"
 #include "game/rules/GameUi.h"
 #include "game/rules/MapQueries.h"
 #include "game/rules/UnitsAtCheck.h"
@@ -19,17 +18,13 @@
 #include "game/rules/Startup.h"
 #include "game/rules/Supply.h"
 #include "game/rules/Music.h"
+#include "game/program/GameRoutines.h"
 #include "model/HexGeometry.h"
 #include "platform/core/Random.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Text.h"
 
 namespace testsupport {
-
-namespace {
-// The game's own turn-start routines, taken before any test replaces one.
-const TStartRoutines kGameRoutines = StartRoutines();
-}  // namespace
 
 void ResetGameState() {
   std::memset(HexMap, 0, sizeof HexMap);
@@ -105,7 +100,7 @@ void ResetGameState() {
   ImageList2 = plat::TImageList(AttackArrowSize, AttackArrowSize);
   ImageList4 = plat::TImageList(RetreatMarkSize, RetreatMarkSize);
 
-  StartRoutines() = kGameRoutines;
+  InstallGameRoutines();
   SetGameUi(nullptr);
   SetBattleUi(nullptr);
   SetMusicPlayer(nullptr);

@@ -20,14 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/BattleUi.h"
+#include "support/TestLog.h"
+#include "game/battle/BattleUi.h"
 #include "game/rules/GameUi.h"
 #include "platform/core/MediaPlayer.h"
 
 namespace testsupport {
 
-// The requests in the order they came. Fakes built on one log interleave their entries.
-using TLog = std::vector<std::string>;
 
 // The animation timer of a test: calls the step once a tick until it returns false.
 class TScriptedTick {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "game/rules/AttackOdds.h"
-#include "game/rules/BattleUi.h"
+#include "game/battle/BattleUi.h"
 #include "game/rules/GameCommands.h"
 #include "game/rules/Header.h"
 #include "game/rules/MapQueries.h"

@@ -1,0 +1,7 @@
+#include "editor/rules/Endings.h"
+
+namespace tessary {
+
+void RadioGroup1Click() {}  // built with the endings
+
+} // namespace tessary

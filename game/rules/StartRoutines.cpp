@@ -1,0 +1,6 @@
+#include "game/rules/StartRoutines.h"
+
+TStartRoutines& StartRoutines() {
+  static TStartRoutines routines;
+  return routines;
+}

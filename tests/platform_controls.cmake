@@ -1,0 +1,1 @@
+corvane_test(platform_controls_test platform_controls_test.cpp LIBS platform_qt qt_test_support test_support)
