@@ -226,6 +226,7 @@ class FloodEngine {
   // again, under the new path).
   template <int E, int P>
   void Replayed(int cell, int mp, int depth) {
+    if (changes_ >= kMostChanges) TurnMemoOff();  // before the change stamps could wrap round
     if (memoOff_) {  // the rest of the flood runs without the memo's upkeep
       Children<E, P, false>(cell, mp, depth);
       return;
@@ -369,15 +370,17 @@ class FloodEngine {
   // Keeps the last store of every cell that the run from log_[logBefore] on made, by the part of
   // its path after the run's own hex.
   void Record(std::size_t key, int mp, int depth, std::size_t logBefore) {
-    if (writes_.size() > kMemoWriteLimit) return;
+    if (writes_.size() > kMemoWriteLimit || charCount_ > kMemoCharLimit) return;
     // On a map where the values keep changing the runs are seldom replayed: the memo is left off
     // for the rest of the flood once it has kept many runs and replayed few.
     if (++records_ >= kMemoTrial && replays_ * kMemoPayoff < records_) {
-      memoOff_ = true;
-      logBroken_ = true;
+      TurnMemoOff();
       return;
     }
-    ++stamp_;
+    if (++stamp_ == 0) {
+      std::memset(seen_, 0, sizeof seen_);
+      stamp_ = 1;
+    }
     TMemo memo{changes_, minEnter_ >= 1 ? mp / minEnter_ : kStride, static_cast<std::uint32_t>(writes_.size()), 0,
                charCount_};
     for (std::size_t i = logBefore; i < logSize_; ++i) {
@@ -396,6 +399,11 @@ class FloodEngine {
     memoGen_[key] = generation_;
     memoIndex_[key] = static_cast<std::uint32_t>(memos_.size());
     memos_.push_back(memo);
+  }
+
+  void TurnMemoOff() {
+    memoOff_ = true;
+    logBroken_ = true;
   }
 
   // The stores of a recorded run again, under the path of the current recursion.
@@ -442,8 +450,10 @@ class FloodEngine {
   static constexpr std::uint32_t kNoRun = 0xFFFFFFFF;
   static constexpr std::uint32_t kMemoTrial = 256;   // runs kept before the memo is judged
   static constexpr std::uint32_t kMemoPayoff = 8;    // at least one replay for this many runs kept
-  static constexpr std::size_t kLogLimit = std::size_t{1} << 24;
-  static constexpr std::size_t kMemoWriteLimit = std::size_t{1} << 24;
+  static constexpr std::size_t kLogLimit = std::size_t{1} << 22;
+  static constexpr std::size_t kMemoWriteLimit = std::size_t{1} << 22;
+  static constexpr std::size_t kMemoCharLimit = std::size_t{1} << 25;
+  static constexpr std::uint32_t kMostChanges = 0xF0000000;
   std::uint32_t lastChange_[kCells];
   std::uint32_t lastFall_[kCells];
   std::uint32_t changes_ = 0;
