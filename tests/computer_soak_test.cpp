@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
+#include "game/rules/MoveRules.h"
 #include "support/GameState.h"
 #include "support/TurnHarness.h"
 
 namespace {
 
-testsupport::TSoakResult Play(std::uint64_t seed, int playerSide) {
+testsupport::TSoakResult Play(std::uint64_t seed, int playerSide, const char* scenario = nullptr) {
   testsupport::TSoakOptions options;
   options.dataDir = std::filesystem::path(CORVANE_SOURCE_DIR) / "data";
+  if (scenario != nullptr) options.scenario = options.dataDir / scenario;
   options.seed = seed;
   options.playerSide = playerSide;
   return testsupport::PlaySampleGame(options);
@@ -41,6 +44,37 @@ TEST(ComputerSoakTest, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(first.digest, again.digest);
   EXPECT_EQ(first.battles, again.battles);
   EXPECT_EQ(first.finalTurn, again.finalTurn);
+  testsupport::ResetGameState();
+}
+
+// The floods' replays change nothing in a whole game: the same games with them switched off, on
+// the open-ground scenario (where the computer's floods replay most) and the sample, for either
+// side as the computer.
+TEST(ComputerSoakTest, GamesWithoutTheFloodReplaysAreTheSame) {
+  struct Case {
+    const char* scenario;
+    std::uint64_t seed;
+    int playerSide;
+  };
+  for (const Case& c : {Case{"open_ground.dat", 1, 1}, Case{"open_ground.dat", 2, 0}, Case{"shirasagi.dat", 4, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.scenario << ", seed " << c.seed << ", human side " << c.playerSide);
+    const std::int64_t replaysBefore = FloodMemoReplays();
+    const testsupport::TSoakResult replayed = Play(c.seed, c.playerSide, c.scenario);
+    const bool open = std::string(c.scenario) == "open_ground.dat";
+    if (open) {
+      EXPECT_GT(FloodMemoReplays(), replaysBefore);
+    }
+    SetFloodMemo(false);
+    const testsupport::TSoakResult plain = Play(c.seed, c.playerSide, c.scenario);
+    SetFloodMemo(true);
+    ASSERT_TRUE(plain.started);
+    EXPECT_TRUE(plain.ended);
+    EXPECT_EQ(replayed.digest, plain.digest);
+    EXPECT_EQ(replayed.winner, plain.winner);
+    EXPECT_EQ(replayed.finalTurn, plain.finalTurn);
+    EXPECT_EQ(replayed.computerMoves, plain.computerMoves);
+    EXPECT_EQ(replayed.battles, plain.battles);
+  }
   testsupport::ResetGameState();
 }
 
