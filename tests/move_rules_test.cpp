@@ -840,18 +840,12 @@ TEST(MoveRulesRandomTest, DeepOpenGroundFloodMatchesTheLiteralRecursion) {
 // again unchanged: against the same floods with the replays switched off (which the tests above hold
 // to the literal recursion), and against the literal recursion where it stays quick.
 
-// Switches the replays off for the life of the object.
-struct TPlainFloods {
-  TPlainFloods() { SetFloodMemo(false); }
-  ~TPlainFloods() { SetFloodMemo(true); }
-};
-
 // One operation with the replays and without, from the same grids.
 template <typename Op>
 std::string CompareWithPlain(Op op) {
   return Compare([&] { op(); },
                  [&] {
-                   const TPlainFloods plain;
+                   const testsupport::TFloodsWithoutReplays plain;
                    op();
                  });
 }
