@@ -34,3 +34,6 @@ void PixelToHexScrolled(int scrollX, int scrollY, int& column, int& row, int px,
 
 // The first city of cities[1 .. nextCityIndex-1] standing on the hex, else -1.
 int FindCityIn(const TCityRecord* cities, int nextCityIndex, int X, int Y);
+
+// The hex lies on the map (0..29 in both coordinates).
+constexpr bool OnMapHex(int x, int y) { return x >= 0 && x < MapSize && y >= 0 && y < MapSize; }

@@ -146,6 +146,10 @@ struct TUnitType {
 };
 
 static_assert(sizeof(TUnitRecord) == 580);
+
+// The one reading of 部隊状態 wherever a rule or a window looks at it: 1 is in order, any other
+// value (0, or whatever a file holds) is confused.
+inline bool IsInOrder(const TUnitRecord& u) { return u.InOrder == 1; }
 static_assert(offsetof(TUnitRecord, CombatModifier) == 0);
 static_assert(offsetof(TUnitRecord, Fortified) == 4);
 static_assert(offsetof(TUnitRecord, ArrivalPoints) == 8);

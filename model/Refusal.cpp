@@ -8,3 +8,12 @@ std::string RefusalLine(std::string_view cp932File, std::string_view reason) {
   line += reason;
   return line;
 }
+
+std::string FileNoticeText(std::string_view cp932Sentence, std::string_view cp932File, std::string_view reason) {
+  const std::string line = RefusalLine(cp932File, reason);
+  plat::PrintErrorLine(line);
+  std::string text(cp932Sentence);
+  text += "\r";
+  text += line;
+  return text;
+}

@@ -14,3 +14,7 @@ struct TRefusal {
 // The line that a notice adds below its sentence, and that standard error repeats:
 // "<file>：<reason>" (CP932).
 std::string RefusalLine(std::string_view cp932File, std::string_view reason);
+
+// The text of the notice of a file that could not be used: the sentence, then the file and the
+// reason on a line of their own (RefusalLine), which is also written to standard error.
+std::string FileNoticeText(std::string_view cp932Sentence, std::string_view cp932File, std::string_view reason);

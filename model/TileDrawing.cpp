@@ -121,11 +121,13 @@ void ComposeCell(TBitmap& dest, int px, int py, const THexCell& cell, bool hasCi
   if (look.Shade == TCellShade::Plain) {
     EraseAndInvert(dest, px, py, *pictures.HexShape, *pictures.Chips, chipLeft, 0);
   } else {
+    if (look.Shade == TCellShade::Composed && !SquareInside(*pictures.Chips, chipLeft, 0, TileSize, TileSize))
+      tile.FillRect(Rect(0, 0, TileSize, TileSize), plat::clWhite);
     CopySquareToTile(tile, *pictures.Chips, chipLeft, 0);
     if (!hasCity) DrawRoadOverlays(tile, 0, 0, cell, *pictures.Roads);
     DrawRiverOverlays(tile, 0, 0, cell, *pictures.Rivers);
     if (look.Shade == TCellShade::Brightened) BrightenBitmap(tile, TileShadeAmount);
-    else DarkenInsideHexMask(tile, TileShadeAmount, hexMask);
+    else if (look.Shade == TCellShade::Darkened) DarkenInsideHexMask(tile, TileShadeAmount, hexMask);
     EraseAndInvert(dest, px, py, *pictures.HexShape, tile, 0, 0);
   }
   if (look.OverlaysOnMap) {
@@ -186,6 +188,15 @@ plat::TRect ChangedRect(const TBitmap& a, const TBitmap& b, const plat::TRect& a
   }
   if (changed.Left >= changed.Right) return plat::TRect{};
   return changed;
+}
+
+TCellRange MapRedrawCells(int scrollX, int scrollY) {
+  TCellRange r;
+  r.FirstColumn = std::max(scrollX / TileSize - 1, 0);
+  r.LastColumn = std::min(scrollX / TileSize + 10, MapSize - 1);
+  r.FirstRow = std::max(scrollY / HexRowHeight - 1, 0);
+  r.LastRow = std::min(scrollY / 30 + 12, MapSize - 1);
+  return r;
 }
 
 TColor MinimapTerrainColour(int terrain) {

@@ -39,9 +39,9 @@ void DrawRiverOverlays(plat::TBitmap& dest, int x, int y, const THexCell& cell, 
 // The same for the roads.
 void DrawRoadOverlays(plat::TBitmap& dest, int x, int y, const THexCell& cell, const plat::TImageList& roads);
 
-// How a cell is drawn: the chip alone (plain) or a tile composed with its overlays and shaded,
-// and whether its overlays are drawn again over the finished cell.
-enum class TCellShade { Plain, Brightened, Darkened };
+// How a cell is drawn: the chip alone (plain) or a tile composed with its overlays, shaded or not
+// (Composed: the editor's cells), and whether its overlays are drawn again over the finished cell.
+enum class TCellShade { Plain, Brightened, Darkened, Composed };
 struct TCellLook {
   TCellShade Shade = TCellShade::Plain;
   bool OverlaysOnMap = false;
@@ -56,7 +56,8 @@ TCellLook ChooseCellLook(int activeSide, int playerSide, int computerSide, bool 
 // Composes one cell with tile origin (px, py) into dest: the mask erases the square, then the
 // chip (plain) or the composed tile (chip, roads unless the hex holds a city, rivers, shading,
 // made in tile at (0, 0)) is inverted onto it, so pixels outside the hex keep their colours;
-// then the overlays again when the look asks for it (roads again only without a city).
+// then the overlays again when the look asks for it (roads again only without a city). A composed
+// tile starts white where the chip strip has no pixels.
 void ComposeCell(plat::TBitmap& dest, int px, int py, const THexCell& cell, bool hasCity, const TCellLook& look,
                  const TMapPictures& pictures, plat::TBitmap& tile, const THexMaskGrid& hexMask);
 
@@ -68,6 +69,20 @@ std::int32_t StackIcon(const TUnitRecord& unit, int playerSide);
 // An index without an image draws nothing.
 void DrawIconStack(plat::TBitmap& dest, int px, int py, const std::int32_t* icons, int count,
                    const plat::TImageList& iconList);
+
+// The part of the composed map that a full redraw copies to its view (the view shows its
+// top-left part).
+constexpr int MapCopyWidth = 793;
+constexpr int MapCopyHeight = 521;
+
+// The columns and rows of the cells a full redraw composes for a view at (scrollX, scrollY):
+// one column and row before the view's first, ten columns after, and rows to scrollY div 30 + 12
+// (the row bound divides by 30, so more rows are composed below the view than it shows); limited
+// to the map (empty when first > last).
+struct TCellRange {
+  int FirstColumn, LastColumn, FirstRow, LastRow;
+};
+TCellRange MapRedrawCells(int scrollX, int scrollY);
 
 // Copies the rectangle src of source onto dest with its top-left corner at (dx, dy) (SRCCOPY),
 // clipped to both pictures like TBitmap::CopyRect: how the map views show their part of the

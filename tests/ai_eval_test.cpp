@@ -569,7 +569,7 @@ TEST_F(AiEvalTest, IsMostlyShakenCountsTheConfused) {
   const Case cases[] = {
       {1, 4, 2, false}, {1, 4, 3, true}, {0, 0, 0, true},  {1, 0, 0, false},
       {0, 4, 2, true},  {0, 4, 1, false}, {1, 3, 2, true}, {1, 1, 1, true},
-      {2, 0, 0, false},  // only 0 is confused here
+      {2, 0, 0, true},  {2, 2, 1, true},  // anything but 1 is confused
   };
   for (const Case& c : cases) {
     Reset();
@@ -579,8 +579,8 @@ TEST_F(AiEvalTest, IsMostlyShakenCountsTheConfused) {
     for (int i = 0; i <= c.subordinates; ++i) {
       const int s = Place(0, 5, 5);
       Units[s].Superior = u;
-      // One confused unit past the count, and InOrder 2 for the others: neither is counted.
-      Units[s].InOrder = i < c.confused || i == c.subordinates ? 0 : 2;
+      // The confused ones alternate 0 and 2; one confused unit past the count is not counted.
+      Units[s].InOrder = i == c.subordinates ? 0 : i < c.confused ? static_cast<std::uint8_t>(2 * (i % 2)) : 1;
       Units[u].Subordinates[i] = s;
     }
     EXPECT_EQ(IsMostlyShaken(u), c.expected)

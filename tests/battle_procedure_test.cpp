@@ -2,11 +2,14 @@
 // order) with scripted dice and answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/battle/Battle.h"
 #include "game/battle/BattleState.h"
+#include "game/battle/BattleUi.h"
+#include "game/rules/GameUi.h"
 #include "game/rules/Header.h"
 #include "support/BattleScene.h"
 
@@ -62,6 +65,30 @@ TEST(FieldBattle, OneRoundOfTheComputerAgainstThePlayerWhoStands) {
   EXPECT_EQ(Units[3].InOrder, 0);
   EXPECT_EQ(Units[8].Steps, 6);
   EXPECT_EQ(Units[3].TargetX, -1);
+}
+
+TEST(FieldBattle, ClosingTheMainWindowWhileAMessageWaitsStopsTheBattleThere) {
+  // The computer's multi-round attack would ask the player three times whether to fall back.
+  TBattleScene s;
+  s.Attacker(3, 1, 9, 10, kHex, 10, 30);
+  s.Unit(8, 0, kHex.X, kHex.Y, 10, 20);
+  s.FillCombatResults(1);
+  s.ui.confirms = {false, false, false};
+  FullBattle = 1;
+  s.battle.closeAtMessage = 1;
+  FightBattle(kHex);
+  EXPECT_EQ(s.Transcript(), (Lines{"Tarn方野戦第1ラウンド"})) << "no question, no further message";
+  EXPECT_EQ(s.ui.confirms.size(), 3u);
+  EXPECT_EQ(Units[3].Steps, 10);
+  EXPECT_EQ(Units[8].Steps, 10);
+  EXPECT_EQ(Units[3].TargetX, -1) << "the targets are cleared all the same";
+  // Whatever the rules still ask is refused at once, and nothing waits for the player.
+  EXPECT_FALSE(GameUi().AskConfirm("c", "t"));
+  EXPECT_EQ(GameUi().SelectUnit(1, std::vector<std::int32_t>{8}.data()), -1);
+  ReinforcementChoice = 0;
+  WaitForReinforcementChoice();
+  EXPECT_EQ(ReinforcementChoice, 2);
+  EXPECT_EQ(s.Transcript(), (Lines{"Tarn方野戦第1ラウンド"}));
 }
 
 TEST(FieldBattle, AnEmptyHexIsTakenOrTheAttackersFallBackButNeverThroughIt) {
@@ -157,6 +184,46 @@ TEST(Siege, ACastleWhoseGarrisonFallsInOneRoundIsTakenAtTheStartOfTheNext) {
   EXPECT_EQ(Units[3].Y, kHex.Y);
   EXPECT_EQ(Units[3].TargetX, -1);
   EXPECT_EQ(Units[3].TargetY, -1);
+}
+
+TEST(Siege, ACastleStaysWithItsOwnerWhenTheRoundsLossDestroysTheLastAttacker) {
+  struct Case {
+    const char* name;
+    int garrisonSteps;  // 0: an empty castle
+    int durability, loss;
+    int durabilityAfter;
+  };
+  const Case cases[] = {
+      // Nobody defends it: the castle would fall in this round, but its one attacker dies.
+      {"an empty castle", 0, 5, 1, 5},
+      // The garrison of 5 takes Round(5 / 6 x 5) = 4, the castle the other 1 and stands at 0.
+      {"walls worn to nothing", 5, 1, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBattleScene s;
+    const int city = s.City("白鷺城", kHex.X, kHex.Y, 1, c.durability, 12);
+    s.Attacker(3, 0, 9, 10, kHex, 1, 10);  // one step: any loss destroys it
+    if (c.garrisonSteps > 0) s.Unit(8, 1, kHex.X, kHex.Y, c.garrisonSteps);
+    s.SeaAround(kHex, {{9, 10}});
+    s.FillCombatResults(c.loss);
+    FightBattle(kHex);
+
+    const Lines transcript = s.Transcript();
+    EXPECT_NE(std::find(transcript.begin(), transcript.end(), "第3軍 将3が全滅しました"), transcript.end());
+    EXPECT_EQ(std::find(transcript.begin(), transcript.end(), "白鷺城は落城しました。"), transcript.end());
+    EXPECT_EQ(Units[3].OnMap, 0);
+    EXPECT_EQ(CastleFell, 0);
+    EXPECT_EQ(Cities[city].Side, 1) << "still its owner's";
+    EXPECT_EQ(HexMap[kHex.X][kHex.Y].Terrain, 9);
+    EXPECT_EQ(VictoryPoints, 0);
+    EXPECT_EQ(Cities[city].Durability, c.durabilityAfter);
+    if (c.garrisonSteps > 0) {
+      EXPECT_EQ(Cities[city].Strength, 0);
+      EXPECT_EQ(Units[8].OnMap, 1) << "the garrison holds the walls";
+      EXPECT_EQ(Units[8].Steps, 1);
+    }
+  }
 }
 
 TEST(LossShares, FieldDefendersShareByStepsAndTheLastTakesTheRestWhileACastleTakesWhatTheGarrisonDoesNot) {

@@ -289,7 +289,8 @@ TEST(BrokenForces, EveryUnitConfusedAndDownToHalfItsSteps) {
       {"both confused at half", 0, 5, 0, 2, true},
       {"one above half", 0, 5, 0, 6, false},
       {"one in order", 0, 1, 1, 1, false},
-      {"order 2 is not broken", 0, 1, 2, 1, false},
+      {"order 2 is confusion too", 0, 1, 2, 1, true},
+      {"order 2 above half", 2, 6, 0, 1, false},
       {"no steps left", 0, 0, 0, 0, true},
   };
   for (const Case& c : cases) {
@@ -300,7 +301,7 @@ TEST(BrokenForces, EveryUnitConfusedAndDownToHalfItsSteps) {
     Units[3].MaxSteps = Units[4].MaxSteps = 10;
     const std::int32_t list[] = {3, 4};
     EXPECT_EQ(AllUnitsBroken(2, list), c.broken);
-    EXPECT_EQ(AllUnitsBroken(1, list), c.inOrder1 == 0 && 2 * c.steps1 <= 10);
+    EXPECT_EQ(AllUnitsBroken(1, list), c.inOrder1 != 1 && 2 * c.steps1 <= 10);
   }
   EXPECT_TRUE(AllUnitsBroken(0, nullptr)) << "an empty list";
 }

@@ -281,12 +281,14 @@ TEST_F(ComputerPhaseTest, TheSidesPostureFollowsItsStrengthAgainstTheEnemys) {
       {15, 1, 12, 1, 1, -1}, {15, 1, 12, 1, 0, 4},
       // Confused units count half, rounded down: 31 div 2 = 15, 25 div 2 = 12.
       {31, 0, 12, 1, 0, 4},  {16, 1, 25, 0, 0, 0},
+      // Anything but 1 is confused.
+      {31, 2, 12, 1, 0, 4},  {16, 1, 25, 2, 0, 0},
       // Without enemy strength nothing changes.
       {13, 1, 0, 1, 0, -1},  {0, 1, 5, 1, 1, -1},
   };
   for (const TPostureCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.ownStrength << (c.ownInOrder ? "" : " confused") << " against "
-                                    << c.enemyStrength << (c.enemyInOrder ? "" : " confused") << ", computer side "
+    SCOPED_TRACE(testing::Message() << c.ownStrength << (c.ownInOrder == 1 ? "" : " confused") << " against "
+                                    << c.enemyStrength << (c.enemyInOrder == 1 ? "" : " confused") << ", computer side "
                                     << c.computerSide);
     SetUp();
     ComputerPlays(c.computerSide);

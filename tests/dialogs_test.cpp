@@ -2,6 +2,7 @@
 // offscreen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <QApplication>
 #include <QFontMetrics>
@@ -191,6 +192,46 @@ TEST_F(DialogsTest, TheAmountDialogsShowTheirOwnBackgroundsAndTexts) {
   EXPECT_EQ(nine.Label4->x(), 144);
   EXPECT_FALSE(five.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(nine.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// The background under the text and the values (from (16, 4) to 8 pixels short of the right edge,
+// down to y 70) is a quiet ground: no emblem and no strong line crosses it.
+template <class Form>
+int TextGroundContrast() {
+  Form form;
+  const plat::TBitmap& picture = form.Image1->Picture();
+  int lowest = 255, highest = 0;
+  for (int y = 4; y < 70; ++y)
+    for (int x = 16; x < picture.Width() - 8; ++x) {
+      const plat::TColor c = picture.Pixel(x, y);
+      const int luma = (30 * plat::GetR(c) + 59 * plat::GetG(c) + 11 * plat::GetB(c)) / 100;
+      lowest = std::min(lowest, luma);
+      highest = std::max(highest, luma);
+    }
+  return highest - lowest;
+}
+
+TEST_F(DialogsTest, TheAmountDialogsBackgroundsLeaveTheirTextClear) {
+  EXPECT_LE(TextGroundContrast<TForm5>(), 24);
+  EXPECT_LE(TextGroundContrast<TForm9>(), 24);
+}
+
+TEST_F(DialogsTest, TheAmountDialogsBarShowsItsThumbAsARaisedButton) {
+  TForm9 form;
+  int amount = 1;
+  WhileShown([&] {
+    plat::TScrollBar& bar = *form.ScrollBar1;
+    const QRect thumb = bar.ThumbRect();
+    ASSERT_GE(thumb.width(), 4);
+    const QImage shown = bar.grab().toImage();
+    const QRgb shadow = bar.palette().color(QPalette::Shadow).rgb(), light = bar.palette().color(QPalette::Light).rgb();
+    const int midY = thumb.center().y();
+    EXPECT_EQ(shown.pixel(thumb.right(), midY), shadow) << "its right edge";
+    EXPECT_EQ(shown.pixel(thumb.center().x(), thumb.bottom()), shadow) << "its bottom edge";
+    EXPECT_EQ(shown.pixel(thumb.left(), midY), light) << "its left edge";
+    form.Button2->click();
+  });
+  form.AskAmount("Caption", "Text", amount, 3, false);
 }
 
 TEST_F(DialogsTest, TheVersionWindowIsModelessAndItsCloseBoxClosesIt) {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <filesystem>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QTimer>
 
 #include "platform/core/Text.h"
@@ -85,6 +89,41 @@ TEST_F(FileDialogTest, StartsHereListsDatFilesOfEitherCaseAndKeepsTheCurrentDire
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(*chosen, dir_ / "B.DAT");
   EXPECT_EQ(fs::current_path(), dir_);
+}
+
+TEST_F(FileDialogTest, SpeaksJapaneseInItsTypeColumnItsDatesAndItsPlaces) {
+  fs::create_directory(dir_ / "image");
+  temp_.Write("README", "x");
+  std::map<QString, QString> types, dates;
+  int placesWidth = 0, placesNeeded = 0;
+  InDialog([&](QFileDialog* d) {
+    d->setNameFilter("*");
+    Listed(d);
+    // What the detail view shows, through the dialog's own model.
+    auto* view = d->findChild<QTreeView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    const QAbstractItemModel* shown = view->model();
+    const QModelIndex root = view->rootIndex();
+    for (int r = 0; r < shown->rowCount(root); ++r) {
+      const QString name = shown->index(r, 0, root).data().toString();
+      types[name] = shown->index(r, 2, root).data().toString();
+      dates[name] = shown->index(r, 3, root).data().toString();
+    }
+    auto* places = d->findChild<QListView*>("sidebar");
+    ASSERT_NE(places, nullptr);
+    placesWidth = places->width();
+    placesNeeded = places->sizeHintForColumn(0);
+  });
+  plat::ExecuteOpenDialog(nullptr, SJ("マップファイル(*.dat)|*.dat"));
+  EXPECT_EQ(types["image"], "フォルダ");
+  EXPECT_EQ(types["a.dat"], "DAT ファイル");
+  EXPECT_EQ(types["d.txt"], "TXT ファイル");
+  EXPECT_EQ(types["README"], "ファイル");
+  const QRegularExpression japaneseDate("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$");
+  for (const auto& [name, date] : dates) EXPECT_TRUE(japaneseDate.match(date).hasMatch()) << name.toStdString() << ": " << date.toStdString();
+  EXPECT_EQ(dates.size(), 6u);
+  EXPECT_GT(placesNeeded, 0);
+  EXPECT_GE(placesWidth, placesNeeded) << "the places' names show whole";
 }
 
 TEST_F(FileDialogTest, CancelChoosesNothing) {

@@ -302,7 +302,7 @@ bool InHexShape(int x, int y) {
 
 TEST(HexMaskTest, ThePictureTheMaskAndTheShapeTestAreTheRowTable) {
   plat::TBitmap shape;
-  ASSERT_TRUE(shape.LoadFromFile(fs::path(CORVANE_SOURCE_DIR) / "game" / "resources" / "hexmask.bmp"));
+  ASSERT_TRUE(shape.LoadFromFile(fs::path(CORVANE_SOURCE_DIR) / "model" / "resources" / "hexmask.bmp"));
   ASSERT_EQ(shape.Width(), 60);
   ASSERT_EQ(shape.Height(), 60);
   for (int y = 0; y < 60; ++y)

@@ -291,7 +291,7 @@ TEST(UnitStatusTest, ConfusedStrengthIsHalvedAndAnActedUnitShowsNoPoints) {
   struct Case {
     int inOrder, strength;
     const char* shown;
-  } cases[] = {{0, 5, "2"}, {0, 7, "4"}, {0, 6, "3"}, {1, 5, "5"}, {1, 7, "7"}};
+  } cases[] = {{0, 5, "2"}, {0, 7, "4"}, {0, 6, "3"}, {2, 7, "4"}, {255, 5, "2"}, {1, 5, "5"}, {1, 7, "7"}};
   for (const Case& c : cases) {
     u.InOrder = static_cast<std::uint8_t>(c.inOrder);
     u.Strength = c.strength;
@@ -314,7 +314,7 @@ TEST(UnitStatusTest, ConfusedStrengthIsHalvedAndAnActedUnitShowsNoPoints) {
 
   u.CanMove = 0;
   u.Supplied = 0;
-  u.InOrder = 0;
+  u.InOrder = 2;  // anything but 1 is confused
   u.Fortified = 0;
   SelectedUnit = 3;
   s = UnitStatusTexts(12);

@@ -193,7 +193,7 @@ TEST_F(UnitWindowTest, TheReplenishmentQuestionAsksWhichUnitIsMeant) {
 
 TEST_F(UnitWindowTest, TheLabelsShowTheCommanderOrTheSubordinate) {
   TUnitRecord& c = Put(4, PlayerSide, 5, 5, 2, 3);
-  c.InOrder = 0;  // confused: half its strength, halves to even
+  c.InOrder = 2;  // confused (anything but 1): half its strength, halves to even
   c.Strength = 5;
   c.MaxStrength = 12;
   c.Steps = 3;
@@ -211,7 +211,7 @@ TEST_F(UnitWindowTest, TheLabelsShowTheCommanderOrTheSubordinate) {
   TUnitRecord& s = Units[21];
   s.Strength = 7;
   s.Supplied = 0;   // out of supply: half its strength
-  s.InOrder = 0;    // which the subordinate view does not halve for
+  s.InOrder = 2;    // confused, which the subordinate view does not halve for
   s.ReadyIcon = 1;  // no such icon
   s.Morale = 1;
   Put(8, PlayerSide, 5, 5);

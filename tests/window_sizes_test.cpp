@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 #include <QTreeView>
 
@@ -31,6 +32,7 @@
 #include "platform/core/Text.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/Fonts.h"
 #include "support/GameState.h"
 #include "support/QtTestSupport.h"
 #include "support/SampleScenario.h"
@@ -299,6 +301,38 @@ TEST_F(WindowSizesTest, NoCaptionRunsIntoTheValueRightOfIt) {
   EXPECT_EQ(CrowdedCaptions(panel, kUnitPanelCaptions), "");
   TForm3 unit;
   EXPECT_EQ(CrowdedCaptions(unit, kUnitWindowCaptions), "");
+}
+
+// The face of ＭＳ Ｐゴシック draws its zero as a plain ring, with nothing inside (a dotted or
+// slashed zero reads as θ beside the panels' numbers), at the windows' 12 px and the victory
+// window's 24 px.
+TEST_F(WindowSizesTest, TheDefaultFaceDrawsAPlainZero) {
+  for (int pixels : {12, 24, 48}) {
+    SCOPED_TRACE(pixels);
+    QImage glyph(4 * pixels, 4 * pixels, QImage::Format_RGB32);
+    glyph.fill(Qt::white);
+    {
+      QPainter p(&glyph);
+      QFont font = plat::VclFont(SJ("ＭＳ Ｐゴシック"), pixels);
+      font.setStyleStrategy(QFont::NoAntialias);
+      p.setFont(font);
+      p.setPen(Qt::black);
+      p.drawText(glyph.rect(), Qt::AlignCenter, "0");
+    }
+    // The ink's bounding box, and the middle of it: the inner third across and down.
+    QRect ink;
+    for (int y = 0; y < glyph.height(); ++y)
+      for (int x = 0; x < glyph.width(); ++x)
+        if (qGray(glyph.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    const QRect middle(ink.left() + ink.width() / 3, ink.top() + ink.height() / 3, std::max(1, ink.width() / 3),
+                       std::max(1, ink.height() / 3));
+    int inside = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+      for (int x = middle.left(); x <= middle.right(); ++x)
+        if (qGray(glyph.pixel(x, y)) < 128) ++inside;
+    EXPECT_EQ(inside, 0) << "ink inside the zero";
+  }
 }
 
 TEST_F(WindowSizesTest, TheCommanderListShowsWholeRowsAboveTheSelectionModeLine) {

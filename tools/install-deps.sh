@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
       qt6-base-dev qt6-translations-l10n libgl-dev libfluidsynth-dev libasound2-dev fluid-soundfont-gm
-      zlib1g-dev libjpeg62-turbo-dev fonts-horai-umefont fonts-ipafont-gothic fonts-ipafont-mincho
+      zlib1g-dev libjpeg62-turbo-dev fonts-horai-umefont fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho
       libgtest-dev libbenchmark-dev)
 missing=()
 for p in "${pkgs[@]}"; do

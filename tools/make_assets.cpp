@@ -5,12 +5,12 @@
 //   data/CRT.txt                         combat results table (6 die rows x 14 strength brackets)
 //   data/default.txt                     the main window's caption (CP932)
 //   data/image/default.bmp               title picture, 1000 x 1000 (857 x 561 shown)
-//   data/image/mask.bmp                  60 x 60 hex mask (also game/resources/hexmask.bmp)
+//   data/image/mask.bmp                  60 x 60 hex mask (also model/resources/hexmask.bmp)
 //   data/image/chips.bmp                 map-chip strip, 14 chips of 60 x 60
 //   data/image/units/s<side>_<kind>[_moved].bmp   unit counters, sides 0/1, inf art tank recon hq
 //   data/image/ドイツ装甲.bmp, ドイツ装甲移動後.bmp   the editor's default unit pictures
 //   data/image/ending.bmp                ending scenes, 1580 x 412 (left side 0, right side 1)
-//   game/resources/river1..6.bmp, road1..6.bmp   river and road overlays of the map view
+//   model/resources/river1..6.bmp, road1..6.bmp   river and road overlays of the map view
 //   data/Midi/orvessa.mid                the looping march of the game
 //
 // Run after a normal build:  build-assets/tools/make_assets /work/main

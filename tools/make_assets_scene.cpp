@@ -732,11 +732,17 @@ void writeTitle(const fs::path& root)
             hill[size_t(x)] = 332 - 52 * std::exp(-d * d * 1.6) + 4 * (fbm(x / 30.0, 3.3, 3, 41) - 0.5);
         }
         paintFortress(img, 642, 290, 0.78, QColor(40, 30, 40), QColor(150, 96, 80), sideFlag(0), 0.6, false, 42);
-        paintLand(img, hill, QColor(52, 40, 42), QColor(92, 74, 56), 360, 0.08, 43, 0, 334, 16);
+        paintLand(img, hill, QColor(52, 40, 42), QColor(92, 74, 56), 360, 0.08, 43, 0, 330, 30);
         rimLight(img, hill, QColor(255, 190, 120), sun.x(), 120, 0.7);
     }
-    // low hills on the left, and the smoke of the fighting
-    paintLand(img, ridge(560, 340, 22, 2.0, 51), QColor(66, 58, 44), QColor(104, 88, 56), 370, 0.08, 52, 0, 342, 14);
+    // low hills on the left, in the haze of the plain, sinking into it towards the castle's hill
+    // (no edge of their own anywhere), and the smoke of the fighting
+    {
+        std::vector<double> low = ridge(660, 340, 22, 2.0, 51);
+        for (size_t x = 0; x < low.size(); ++x)
+            low[x] += smoothstep(300, 640, double(x)) * (362 - low[x]);
+        paintLand(img, low, QColor(112, 92, 80), QColor(128, 106, 76), 370, 0.06, 52, 0, 340, 22);
+    }
     paintSmoke(img, 250, 372, 250, 40, QColor(118, 100, 100), 1.0, 61, QPointF(0.8, -0.4));
     paintSmoke(img, 452, 352, 190, 30, QColor(128, 108, 104), 0.9, 62, QPointF(0.8, -0.4));
     paintSmoke(img, 790, 350, 140, 22, QColor(128, 108, 104), 0.8, 63, QPointF(-0.8, -0.4));

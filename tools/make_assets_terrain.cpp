@@ -845,7 +845,7 @@ void writeMask(const fs::path& root)
     if (black != 2700)
         fail("hex mask has the wrong number of pixels");
     saveBmp(mask, root / "data" / "image" / "mask.bmp");
-    saveBmp(mask, root / "game" / "resources" / "hexmask.bmp");
+    saveBmp(mask, root / "model" / "resources" / "hexmask.bmp");
 }
 
 void writeChips(const fs::path& root)
@@ -874,10 +874,10 @@ void writeOverlays(const fs::path& root)
     for (int d = 1; d <= 6; ++d) {
         const QImage river = riverOverlay(d);
         checkOverlay(river, "river" + std::to_string(d));
-        saveBmp(river, root / "game" / "resources" / ("river" + std::to_string(d) + ".bmp"));
+        saveBmp(river, root / "model" / "resources" / ("river" + std::to_string(d) + ".bmp"));
         const QImage road = roadOverlay(d);
         checkOverlay(road, "road" + std::to_string(d));
-        saveBmp(road, root / "game" / "resources" / ("road" + std::to_string(d) + ".bmp"));
+        saveBmp(road, root / "model" / "resources" / ("road" + std::to_string(d) + ".bmp"));
     }
 }
 

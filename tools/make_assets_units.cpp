@@ -148,7 +148,8 @@ QImage drawCounter(int side, Kind kind, const QString& label)
     return img;
 }
 
-// Hard-edged picture on the key colour; the moved form is greyed and darkened.
+// Hard-edged picture on the key colour; the moved form is darkened but keeps its side's colour, so
+// that a spent counter of one side never reads as a counter of the other.
 QImage keyed(const QImage& counter, bool moved)
 {
     QImage out(60, 60, QImage::Format_RGB32);
@@ -160,7 +161,7 @@ QImage keyed(const QImage& counter, bool moved)
                 continue;
             QColor o(c.red(), c.green(), c.blue());
             if (moved)
-                o = greyed(o, 0.38, 0.62);
+                o = greyed(o, 1.15, 0.6);
             if (o == kKey)
                 o = QColor(250, 0, 250);
             out.setPixelColor(x, y, o);

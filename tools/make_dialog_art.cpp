@@ -96,27 +96,45 @@ void Ground(QPainter& p, int w, int h, QColor top, QColor bottom, QColor grid) {
   p.drawRect(5, 5, w - 11, h - 11);
 }
 
-// Replenishment: a banner on a pole above a stack of supply crates.
+// The amount dialogs write their text at (24, 8), (24, 32) and (24, 56) and their values at
+// x 112 or 144, one line of 12 pixels each, a line of text reaching almost across the window; below
+// the text, down to the bar at y 104, lies a band that their emblems keep to. The paper under the
+// text is washed clear of the grid, so that the letters stand on a quiet ground.
+constexpr int kTextBottom = 74;
+void ClearTextField(QPainter& p, int w, QColor paper) {
+  const QRectF field(8, 4, w - 16, kTextBottom + 12 - 4);
+  QLinearGradient wash(field.topLeft(), field.bottomLeft());
+  QColor solid = paper, fading = paper;
+  solid.setAlpha(215);
+  fading.setAlpha(0);
+  wash.setColorAt(0, solid);
+  wash.setColorAt(0.78, solid);
+  wash.setColorAt(1, fading);
+  p.fillRect(field, wash);
+}
+
+// Replenishment: a banner on a pole beside a stack of supply crates, in the band below the text.
 QImage Replenishment() {
   const int w = 233, h = 153;
   QImage img(w, h, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   Ground(p, w, h, QColor(246, 236, 208), QColor(222, 204, 160), QColor(200, 182, 140, 110));
-  p.setPen(QPen(QColor(96, 72, 40), 2));
-  p.drawLine(QPointF(184, 16), QPointF(184, 78));
+  ClearTextField(p, w, QColor(242, 230, 198));
+  p.setPen(QPen(QColor(96, 72, 40), 1.6));
+  p.drawLine(QPointF(208, 74), QPointF(208, 100));
   QPainterPath flag;
-  flag.moveTo(186, 18);
-  flag.cubicTo(198, 14, 206, 26, 218, 20);
-  flag.lineTo(218, 42);
-  flag.cubicTo(206, 48, 198, 36, 186, 40);
+  flag.moveTo(209, 75);
+  flag.cubicTo(214, 73, 218, 79, 223, 76);
+  flag.lineTo(223, 86);
+  flag.cubicTo(218, 89, 214, 83, 209, 85);
   flag.closeSubpath();
   p.fillPath(flag, QColor(150, 44, 36, 170));
   p.setPen(QPen(QColor(120, 40, 30, 200), 1));
   p.drawPath(flag);
   p.setPen(QPen(QColor(110, 80, 44, 190), 1));
-  for (int k = 0; k < 3; ++k) {
-    QRectF box(160 + k * 16, 64 + (k == 1 ? -12 : 0), 16, 12);
+  const QRectF boxes[3] = {{174, 90, 12, 9}, {186, 90, 12, 9}, {180, 81, 12, 9}};
+  for (const QRectF& box : boxes) {
     p.fillRect(box, QColor(176, 134, 80, 150));
     p.drawRect(box);
     p.drawLine(box.topLeft(), box.bottomRight());
@@ -124,23 +142,25 @@ QImage Replenishment() {
   return img;
 }
 
-// Reinforcement wait: hexes of a front with arrows pointing into them.
+// Reinforcement wait: a row of hexes of a front with arrows pointing into them, in the band below
+// the text.
 QImage ReinforcementWait() {
   const int w = 225, h = 161;
   QImage img(w, h, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   Ground(p, w, h, QColor(232, 236, 240), QColor(196, 206, 216), QColor(160, 174, 190, 110));
+  ClearTextField(p, w, QColor(228, 233, 238));
   const QColor ink(44, 70, 110, 180);
-  p.setPen(QPen(ink, 2));
-  for (int k = 0; k < 3; ++k) p.drawPolygon(Hex(QPointF(196 + (k == 1 ? 10 : 0), 24 + k * 22), 10));
+  p.setPen(QPen(ink, 1.8));
+  for (int k = 0; k < 3; ++k) p.drawPolygon(Hex(QPointF(160 + k * 22, 90), 9));
   p.setBrush(ink);
   for (int k = 0; k < 3; ++k) {
-    const double y = 24 + k * 22;
-    const double tx = 196 + (k == 1 ? 10 : 0) - 13;
-    p.drawLine(QPointF(tx - 16, y + 4), QPointF(tx - 4, y));
+    // An arrow from the upper left onto the hex.
+    const QPointF tip(160 + k * 22 - 8, 83);
+    p.drawLine(tip + QPointF(-9, -5), tip);
     QPolygonF head;
-    head << QPointF(tx, y) << QPointF(tx - 7, y - 3) << QPointF(tx - 5, y + 4);
+    head << tip << tip + QPointF(-6, -1) << tip + QPointF(-3, -6);
     p.drawPolygon(head);
   }
   return img;

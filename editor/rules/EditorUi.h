@@ -22,6 +22,9 @@ public:
   // The text entry TForm6 (CP932); its edit keeps the text between calls. Nothing when closed
   // without a choice.
   virtual std::optional<std::string> AskText() { return std::nullopt; }
+  // The same text as typed (UTF-8), before any conversion, so that the rules can refuse what CP932
+  // cannot hold; by default AskText's answer, decoded.
+  virtual std::optional<std::string> AskTypedText();
   // The message box TForm3 and the plain message box.
   virtual void ShowNotice(const std::string& /*caption*/, const std::string& /*text*/) {}
   virtual void ShowMessage(const std::string& /*text*/) {}

@@ -69,6 +69,8 @@ plat::TBitmap Image6;
 plat::TImageList ImageList1(50, 50);
 plat::TImageList ImageList3(60, 60);
 plat::TImageList ImageList7(60, 60);
+std::int32_t HexMask[61][61];
+plat::TBitmap Form4Image1;
 
 TEditorControls Controls;
 

@@ -105,6 +105,10 @@ extern plat::TBitmap Image6;  // the chip strip the map is drawn from, 840 x 105
 extern plat::TImageList ImageList1;  // unit icons, 50 x 50; only ever appended to
 extern plat::TImageList ImageList3;  // river overlays, image d-1 on hex side d
 extern plat::TImageList ImageList7;  // road overlays, image d-1 towards direction d
+// HexMask[x][y]: 1 where pixel (x, y) of the hex mask Image7 is black (built by FormCreate).
+extern std::int32_t HexMask[61][61];
+// The river window's preview (TForm4.Image1), 32 x 32, drawn by DrawRiverPreview.
+extern plat::TBitmap Form4Image1;
 
 // Texts of a string grid: Cells(col, row) as CP932; the windows show them, the author cannot
 // type into them.

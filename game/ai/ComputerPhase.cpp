@@ -337,7 +337,7 @@ void SetComputerPosture() {
   for (int i = 1; i <= MaxUnitSlot; ++i) {
     const TUnitRecord& u = Units[i];
     if (!Alive(u)) continue;
-    const std::int64_t counted = u.InOrder != 0 ? u.Strength : u.Strength / 2;
+    const std::int64_t counted = IsInOrder(u) ? u.Strength : u.Strength / 2;
     (Own(u) ? own : enemy) += counted;
   }
   if (enemy == 0) return;

@@ -109,8 +109,17 @@ std::int64_t DefendersTakeLosses(bool siege, bool retreat, TPoint retreatHex) {
   return sum;
 }
 
+// A castle falls only to a side that still has a unit in the battle: when the round's loss has
+// destroyed the last attacker, nobody is there to take it.
+bool AnAttackerRemains() {
+  for (int i = 0; i < AttackerCount; ++i)
+    if (Units[Attackers[i]].OnMap != 0) return true;
+  return false;
+}
+
 // The castle takes the part of the loss its garrison did not; one worn down to nothing falls,
-// restored, and the garrison still inside perishes.
+// restored, and the garrison still inside perishes. With no attacker left its walls stand at 0,
+// still its owner's, and the garrison holds them.
 void CastleTakesLoss(int city, std::int64_t garrisonPart) {
   TCityRecord& c = Cities[city];
   const std::int64_t n = DefenderLoss - garrisonPart;
@@ -122,6 +131,11 @@ void CastleTakesLoss(int city, std::int64_t garrisonPart) {
   }
   if (c.Durability > 0) {
     c.Strength = c.MaxDurability != 0 ? Rounded(static_cast<long double>(c.Durability) / c.MaxDurability * c.MaxStrength) : 0;
+    return;
+  }
+  if (!AnAttackerRemains()) {
+    c.Durability = 0;
+    c.Strength = 0;
     return;
   }
   c.Durability = c.MaxDurability;
@@ -186,6 +200,8 @@ void FightBattle(TPoint hex) {
   bool noDefender = false;
   TPoint retreatHex = kNoHex, firstRetreatHex = kNoHex;
   for (int round = 0;; ++round) {
+    // The main window was closed while the player was waited for: the battle stops there.
+    if (Closing != 0) break;
     // 1. The totals; a round that nobody attacks any more is not fought.
     AttackerRetreated = 0;
     ComputeAttackerTotals(hex, true, RiverCrossing);
@@ -215,6 +231,7 @@ void FightBattle(TPoint hex) {
     // 4.
     ShowBattleMessage(SideName(AttackerSide) + (siege ? SJ("攻城戦第") : SJ("野戦第")) + Number(round + 1) +
                       SJ("ラウンド"));
+    if (Closing != 0) break;
 
     // 5. The dice and the table: the attack's column gives the defenders' loss, the column of
     // what remains of the defence the attackers' loss.
@@ -235,6 +252,7 @@ void FightBattle(TPoint hex) {
     // 7 - 10. The attackers' losses.
     AttackerLoss = std::abs(AttackerLoss);
     AttackersTakeLosses(hex, escalated);
+    if (Closing != 0) break;
 
     // 11. Whether the defenders fall back: the computer's rule for its units or its castle, then
     // the player's question for the player's. Each decision settles the outcome anew; the loss is
@@ -283,9 +301,11 @@ void FightBattle(TPoint hex) {
     // 12 - 13. The defenders' losses, then the castle's.
     const std::int64_t garrisonPart = DefendersTakeLosses(siege, defence.Retreat, retreatHex);
     if (siege) {
-      if (defence.Retreat) CaptureCastle(city);
-      else CastleTakesLoss(city, garrisonPart);
+      if (!defence.Retreat) CastleTakesLoss(city, garrisonPart);
+      else if (AnAttackerRemains()) CaptureCastle(city);
     }
+
+    if (Closing != 0) break;
 
     // 14. Defenders gone from the field leave it as a retreat does.
     bool gone;

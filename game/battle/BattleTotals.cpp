@@ -149,7 +149,7 @@ int StrengthBracket(std::int32_t value) {
 bool AllUnitsBroken(int count, const std::int32_t* units) {
   for (int i = 0; i < count; ++i) {
     const TUnitRecord& u = Units[units[i]];
-    if (u.InOrder != 0) return false;
+    if (IsInOrder(u)) return false;
     if (2 * static_cast<std::int64_t>(u.Steps) > u.MaxSteps) return false;
   }
   return true;

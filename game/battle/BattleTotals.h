@@ -23,6 +23,6 @@ void ComputeDefenderTotals(TPoint hex);
 // The column of the combat results table for a strength: 0 (1 or less) .. 13 (81 or more).
 int StrengthBracket(std::int32_t value);
 
-// True when every one of the first count units is confused (InOrder 0) and down to half its
+// True when every one of the first count units is confused (InOrder other than 1) and down to half its
 // steps or fewer: the force has broken. An empty list has broken.
 bool AllUnitsBroken(int count, const std::int32_t* units);

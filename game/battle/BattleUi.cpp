@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleState.h"
 #include "game/rules/Busy.h"
+#include "game/rules/Header.h"
 #include "platform/core/Text.h"
 
 namespace {
@@ -13,14 +14,16 @@ TBattleUi& BattleUi() { return *g_ui; }
 void SetBattleUi(TBattleUi* ui) { g_ui = ui ? ui : &g_silentUi; }
 
 void ShowBattleMessage(const std::string& text) {
+  // Nobody reads it once the main window has been closed.
+  if (Closing != 0) return;
   TBusyScope busy;
   BattleUi().ShowBattleMessage(text);
 }
 
 void WaitForReinforcementChoice() {
   TBusyScope busy;
-  BattleUi().WaitForReinforcementChoice();
-  if (ReinforcementChoice == 0) ReinforcementChoice = 2;
+  if (Closing == 0) BattleUi().WaitForReinforcementChoice();
+  if (ReinforcementChoice == 0 || Closing != 0) ReinforcementChoice = 2;
 }
 
 void ChooseReinforcement(int row) {

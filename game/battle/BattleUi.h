@@ -58,11 +58,12 @@ TBattleUi& BattleUi();
 // Installs ui (nullptr restores the do-nothing one); the caller keeps ownership.
 void SetBattleUi(TBattleUi* ui);
 
-// Types a battle message and waits for the click on it, the game busy meanwhile.
+// Types a battle message and waits for the click on it, the game busy meanwhile; nothing once
+// Closing is set.
 void ShowBattleMessage(const std::string& text);
 // Waits for the player's reinforcement choice, the game busy meanwhile. A wait that ends without
 // a choice (the window closed, the program closing, no window) counts as a refusal:
-// ReinforcementChoice is then 2.
+// ReinforcementChoice is then 2, as it is at once, without a wait, once Closing is set.
 void WaitForReinforcementChoice();
 
 // The buttons of the reinforcement choice. 援軍選択 with row `row` of the list selected: the

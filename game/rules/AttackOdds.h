@@ -7,7 +7,7 @@
 // A unit's strength as the odds, the battle's totals and the force ratios count it: its Strength,
 // halved and rounded half to even while it is not in order (InOrder other than 1).
 inline std::int64_t CountedStrength(const TUnitRecord& u) {
-  return plat::Round(static_cast<long double>(u.Strength) / (u.InOrder == 1 ? 1 : 2));
+  return plat::Round(static_cast<long double>(u.Strength) / (IsInOrder(u) ? 1 : 2));
 }
 
 // The attack strength declared against the hex (every unit on the map not of the defending side

@@ -39,7 +39,8 @@ void ResolveDeclaredBattles() {
   SwapSelectionSortDescending(list, [](const TDeclared& d) { return d.Odds; });
 
   for (const TDeclared& d : list) {
-    if (d.Odds == 0.0) break;
+    // Zero odds end the list; so does the main window's closing.
+    if (d.Odds == 0.0 || Closing != 0) break;
     FullBattle = AttackOdds(d.Hex, ComputerSide) < kSingleBattleOdds ? 1 : 0;
     StartRoutines().FightBattle(d.Hex);
   }

@@ -153,9 +153,9 @@ int StackJoinScore(int X, int Y, int u) {
 
 bool IsMostlyShaken(int u) {
   const TUnitRecord& unit = Units[u];
-  int confused = unit.InOrder == 0 ? 1 : 0;
+  int confused = IsInOrder(unit) ? 0 : 1;
   ForEachSubordinate(unit, [&confused](int s) {
-    if (Units[s].InOrder == 0) ++confused;
+    if (!IsInOrder(Units[s])) ++confused;
   });
   const int n = unit.SubordinateCount;
   return n > 0 ? confused > n / 2 : confused > 0;

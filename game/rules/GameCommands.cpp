@@ -26,9 +26,7 @@ std::string DisplayName(const std::filesystem::path& file) { return plat::Encode
 // The notice of a file that could not be used: the sentence, then the file and the reason on a
 // line of their own, which standard error repeats.
 void FileNotice(const std::string& sentence, const std::string& cp932Name, const std::string& reason) {
-  const std::string line = RefusalLine(cp932Name, reason);
-  plat::PrintErrorLine(line);
-  GameUi().ShowNotice(SJ("エラー"), sentence + "\r" + line);
+  GameUi().ShowNotice(SJ("エラー"), FileNoticeText(sentence, cp932Name, reason));
 }
 
 // The notice of a refused game file, then the map drawn again.
@@ -93,6 +91,8 @@ void StartWithComputer() {
   GameUi().FillCommanderList();
   GameUi().RedrawMap();
   StartRoutines().ResolveDeclaredBattles();
+  // The main window was closed during a battle: the program ends, no turn follows.
+  if (Closing) return;
   // The human side's supply is traced with its own units as friends, whatever side the file
   // stored as the one playing.
   ActiveSide = PlayerSide;
@@ -105,6 +105,7 @@ void StartWithComputer() {
   GameUi().UpdateStatusLine();
   StartRoutines().RollActionPoints(ComputerSide);
   StartRoutines().RunComputerPhase();
+  if (Closing) return;
   GameUi().RedrawMap();
   TopUpPlayerReplacementPoints(PlayerSide);
   StartRoutines().PlaceReinforcements(PlayerSide);

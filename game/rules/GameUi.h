@@ -67,7 +67,9 @@ public:
   virtual void ShowMapPopupMenu(int /*x*/, int /*y*/) {}
 };
 
-// The installed implementation (a do-nothing one until SetGameUi is called).
+// The installed implementation (a do-nothing one until SetGameUi is called). Once Closing is set
+// every question is refused at once (false, -1, an empty name) and nothing that waits for the
+// player is shown; the rest still reaches the installed one.
 TGameUi& GameUi();
 // Installs ui (nullptr restores the do-nothing one); the caller keeps ownership.
 void SetGameUi(TGameUi* ui);

@@ -86,9 +86,6 @@ const std::string& SideName(int side) {
   return side >= 0 && side < 4 ? SideNames[side] : none;
 }
 
-const std::string RankNames[3] = {
-    plat::EncodeCP932("部隊"), plat::EncodeCP932("中級司令部"), plat::EncodeCP932("上級司令部")};
-
 const std::string AirStatusNames[4] = {
     plat::EncodeCP932("航空支援無し"), plat::EncodeCP932("航空伯仲"),
     plat::EncodeCP932("ドイツ軍航空優勢"), plat::EncodeCP932("枢軸軍航空優勢")};

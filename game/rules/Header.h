@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include "model/Corps.h"
+#include "model/HexGeometry.h"
 #include "model/Records.h"
 #include "model/ScenarioRecord.h"
 #include "platform/core/Bitmap.h"
@@ -60,23 +62,8 @@ extern std::int32_t SupplyGrid[MapSize][MapSize];  // supply range left, -1 not 
 extern std::int32_t HexMask[61][61];               // [X][Y], 1 inside the hex shape
 extern std::uint8_t SectorMask[MapSize][MapSize];  // [X][Y], the computer opponent's scratch mask
 
-// Unit slots and corps. A corps is a unit and the units its list names as subordinates; the list
-// is read up to SubordinateCount, clamped to the MaxSubordinates places it has, and an entry that
-// names no slot of the store is passed over.
-constexpr bool IsUnitSlot(int slot) { return slot >= 0 && slot <= MaxUnitSlot; }
-// A slot that can hold a unit: slot 0 never does.
-constexpr bool IsRealUnitSlot(int slot) { return slot >= 1 && slot <= MaxUnitSlot; }
-
-// The counted entries of a unit's list of subordinates.
-inline int SubordinateSlots(const TUnitRecord& u) { return std::clamp<int>(u.SubordinateCount, 0, MaxSubordinates); }
-
-// f(slot) for each counted entry of the list that passes the slot test, in list order.
-template <class F, class SlotTest = bool (*)(int)>
-void ForEachSubordinate(const TUnitRecord& u, F&& f, SlotTest isSlot = IsUnitSlot) {
-  for (int k = 0; k < SubordinateSlots(u); ++k)
-    if (const int s = u.Subordinates[k]; isSlot(s)) f(s);
-}
-
+// Corps: a unit and the units its list names as subordinates (the record helpers are the
+// model's, model/Corps.h).
 // f(slot) for the unit, then for each of its subordinates.
 template <class F, class SlotTest = bool (*)(int)>
 void ForCorps(int unit, F&& f, SlotTest isSlot = IsUnitSlot) {
@@ -178,11 +165,8 @@ extern plat::TStringList CaptionLines;
 
 // String tables (CP932). SideNames 0 and 1 are replaced by every load.
 extern std::string SideNames[4];
-extern const std::string RankNames[3];
 extern const std::string AirStatusNames[4];
 extern const std::string PhaseNames[30];
 
 // SideNames[side], empty for a side outside 0..3.
 const std::string& SideName(int side);
-
-constexpr bool OnMapHex(int x, int y) { return x >= 0 && x < MapSize && y >= 0 && y < MapSize; }

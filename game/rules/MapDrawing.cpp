@@ -152,16 +152,6 @@ void DrawUnitStackAt(int X, int Y) {
   DrawStack(X, Y, list.Items, list.Count);
 }
 
-TCellRange MapRedrawCells(int scrollX, int scrollY) {
-  TCellRange r;
-  r.FirstColumn = std::max(scrollX / TileSize - 1, 0);
-  r.LastColumn = std::min(scrollX / TileSize + 10, MapSize - 1);
-  // The row bound divides by 30, so more rows are composed below the view than it shows.
-  r.FirstRow = std::max(scrollY / HexRowHeight - 1, 0);
-  r.LastRow = std::min(scrollY / 30 + 12, MapSize - 1);
-  return r;
-}
-
 void ComposeMapPicture() {
   FillMapBlack();
   const TCellRange cells = MapRedrawCells(ScrollX, ScrollY);

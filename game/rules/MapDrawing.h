@@ -6,9 +6,6 @@
 #include "game/rules/Header.h"
 #include "model/TileDrawing.h"
 
-// The part of MapBitmap that a full redraw copies to the view (the view shows its top-left part).
-constexpr int MapCopyWidth = 793;
-constexpr int MapCopyHeight = 521;
 // The square of MinimapBitmap that the overview map uses.
 constexpr int MinimapExtent = 330;
 
@@ -28,13 +25,6 @@ void BrightenTile();
 void ComposeMapCell(int X, int Y);
 // Draws the icons of every unit on hex (X, Y) into MapBitmap, the lowest slot on top.
 void DrawUnitStackAt(int X, int Y);
-
-// The columns and rows of the cells a full redraw composes for a view at (scrollX, scrollY),
-// already limited to the map (empty when first > last).
-struct TCellRange {
-  int FirstColumn, LastColumn, FirstRow, LastRow;
-};
-TCellRange MapRedrawCells(int scrollX, int scrollY);
 
 // The composing part of a full redraw: MapBitmap filled black, the cells around the view at
 // (ScrollX, ScrollY) composed and the unit stacks of all hexes drawn.

@@ -5,12 +5,6 @@
 #include "game/rules/Header.h"
 #include "model/HexGeometry.h"
 
-// A list of unit slots: Items[0 .. Count-1] in ascending slot order, every other entry -1.
-struct TUnitSlotList {
-  std::int32_t Count = 0;
-  std::int32_t Items[MaxUnitSlot + 1];
-};
-
 // The hex under view pixel (px, py), taking ScrollX and ScrollY into account; not clipped.
 void PixelToHex(int& column, int& row, int px, int py);
 // The same for a mouse position on the map view.

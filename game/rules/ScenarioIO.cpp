@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/rules/GameUi.h"
+#include "model/StoredPictures.h"
 #include "platform/core/BlockFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
@@ -18,16 +19,8 @@ namespace {
 constexpr int kChipStripWidth = 840;
 constexpr int kChipStripHeight = 60;
 
-// Loads the picture a stored name gives (a CP932 name behind a leading "\", inside the current
-// directory). A name of a folder or of anything else that is no plain file loads nothing. The
-// reason of a failure names the picture.
-bool LoadPicture(std::string_view name, plat::TBitmap& into, TRefusal& why) {
-  plat::TFileError error;
-  if (plat::WithResolvedName(name, error, [&into](const auto& path, auto* e) { return into.LoadFromFile(path, e); }))
-    return true;
-  why.Reason = SJ("画像「") + std::string(name) + SJ("」を読み込めません（") + error.Reason() + SJ("）");
-  return false;
-}
+// Loads the picture a stored name gives, inside the current directory.
+bool LoadPicture(std::string_view name, plat::TBitmap& into, TRefusal& why) { return LoadStoredPicture({}, name, into, why); }
 
 // Copies a short string's length byte and text only; the bytes behind the text stay.
 template <std::size_t N>
@@ -50,13 +43,8 @@ struct TLoadedPictures {
   plat::TBitmap Chips;
   bool HasChips = false;
 
-  // The unit pictures decoded so far, by stored name: the first icon made from each and its
-  // transparent colour. A name met again copies that icon instead of decoding the file again.
-  struct TIcon {
-    int Index;
-    plat::TColor Key;
-  };
-  std::map<std::string, TIcon, std::less<>> Decoded;
+  // The unit pictures decoded so far, by stored name: a name met again is not read again.
+  TPictureCache Decoded;
   std::string LastName;  // the last unit picture the record names, whose picture LastUnitPicture keeps
 };
 
@@ -73,17 +61,10 @@ std::string LastUnitPictureName(const TScenarioRecord& r) {
 // Adds a unit picture to the icons, its top-left pixel being the transparent colour.
 bool AddUnitIcon(std::string_view name, TLoadedPictures& p, std::int32_t& index, TRefusal& why) {
   p.AnyUnitPicture = true;
-  if (auto known = p.Decoded.find(name); known != p.Decoded.end()) {
-    const plat::TBitmap icon = *p.Icons.Image(known->second.Index);  // a copy: the list grows
-    index = p.Icons.AddMasked(icon, known->second.Key);
-    return true;
-  }
-  plat::TBitmap picture;
-  if (!LoadPicture(name, picture, why)) return false;
-  const plat::TColor key = picture.Pixel(0, 0);
-  index = p.Icons.AddMasked(picture, key);
-  p.Decoded.emplace(std::string(name), TLoadedPictures::TIcon{index, key});
-  if (name == p.LastName) p.LastUnitPicture = std::move(picture);
+  const plat::TBitmap* picture = p.Decoded.Get(name, why);
+  if (!picture) return false;
+  index = p.Icons.AddMasked(*picture, picture->Pixel(0, 0));
+  if (name == p.LastName) p.LastUnitPicture = *picture;
   return true;
 }
 

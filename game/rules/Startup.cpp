@@ -5,6 +5,7 @@
 
 #include "game/rules/MoveRules.h"
 #include "game/rules/Supply.h"
+#include "model/MapPictures.h"
 #include "model/Refusal.h"
 #include "platform/core/BlockFile.h"
 #include "platform/core/Paths.h"
@@ -156,11 +157,4 @@ bool LoadCRT(const std::string& fileName) {
   return true;
 }
 
-void BuildHexMask(const plat::TBitmap& hexShape) {
-  for (int x = 0; x < 60; ++x)
-    for (int y = 0; y < 60; ++y) HexMask[x][y] = 0;
-  for (int x = 0; x < 60; ++x)
-    for (int y = 0; y < 60; ++y)
-      if (x < hexShape.Width() && y < hexShape.Height() && hexShape.Pixel(x, y) == plat::clBlack)
-        HexMask[x][y] = 1;
-}
+void BuildHexMask(const plat::TBitmap& hexShape) { BuildMaskGrid(hexShape, HexMask, 60, 60); }

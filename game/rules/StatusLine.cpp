@@ -65,7 +65,7 @@ TUnitStatusTexts UnitStatusTexts(int unit) {
   s.SelectMode = unit == SelectedUnit ? SJ("ユニット選択中") : SJ("ユニット未選択");
   s.ArmyName = u.ArmyName.Str();
   s.CommanderName = u.CommanderName.Str();
-  s.Strength = Num(u.InOrder != 0 ? u.Strength : plat::Round(static_cast<long double>(u.Strength) / 2));
+  s.Strength = Num(IsInOrder(u) ? u.Strength : plat::Round(static_cast<long double>(u.Strength) / 2));
   s.MaxStrength = Num(u.MaxStrength);
   s.Steps = Num(u.Steps);
   s.MaxSteps = Num(u.MaxSteps);
@@ -78,7 +78,7 @@ TUnitStatusTexts UnitStatusTexts(int unit) {
   s.Rank = u.Rank >= 0 && u.Rank < 3 ? RankNames[u.Rank] : std::string();
   s.MoveState = u.CanMove != 0 ? SJ("移動可能") : SJ("移動不可");
   s.SupplyState = u.Supplied != 0 ? SJ("補給中") : SJ("補給切れ");
-  s.OrderState = u.InOrder != 0 ? SJ("通常状態") : SJ("混乱状態");
+  s.OrderState = IsInOrder(u) ? SJ("通常状態") : SJ("混乱状態");
   s.FortifyState = u.Fortified != 0 ? SJ("完了") : SJ("未了");
   s.ReinforceRange = Num(u.ReinforceRange);
   return s;

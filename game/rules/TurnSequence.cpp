@@ -108,6 +108,8 @@ void HandOverFromSide1() {
   r.RollActionPoints(ComputerSide);
   ShowComputerTurn();
   r.RunComputerPhase();
+  // The main window was closed during the computer's phase: the program ends, no turn follows.
+  if (Closing) return;
   r.UpdateCityOwnership();
   r.ApplySupplyAttrition(ComputerSide);
   GameUi().UpdateStatusLine();
@@ -139,6 +141,8 @@ void HandOverFromSide0() {
   r.RollActionPoints(ComputerSide);
   ShowComputerTurn();
   r.RunComputerPhase();
+  // The main window was closed during the computer's phase: the program ends, no turn follows.
+  if (Closing) return;
   r.UpdateCityOwnership();
   GameUi().UpdateStatusLine();
   TopUpPlayerReplacementPoints(PlayerSide);

@@ -125,8 +125,10 @@ void TForm1::N6Click() {
 void TForm1::FormClose() {
   Closing = 1;
   // Closing the main window ends the program, also while other windows are still open (the
-  // version window, the battle window).
-  QCoreApplication::quit();
+  // version window, the battle window) and while a battle or the computer's phase waits: every
+  // wait and open question ends at once as a refusal, the rules stop, and the main loop leaves
+  // once they have returned.
+  plat::Application.Terminate();
 }
 
 void TForm1::PlayMusic(const std::string& name) { ::PlayMusic(name); }

@@ -3,6 +3,7 @@
 #include "game/rules/Header.h"
 #include "game/windows/Resources.h"
 #include "game/rules/Startup.h"
+#include "model/MapPictures.h"
 #include "model/Refusal.h"
 #include "platform/core/BlockFile.h"
 #include "platform/core/Bmp.h"
@@ -93,7 +94,7 @@ void TForm1::FormCreate() {
   // 12. Without a combat results table the game cannot run.
   if (!LoadCRT("CRT.txt")) return;
   // 13. The hex mask from the hex-shape picture of the window's design.
-  plat::DecodeBmp(GameResource("hexmask.bmp"), Image7);
+  LoadHexShape(Image7);
   BuildHexMask(Image7);
   // 14.
   Phase = phScenarioSelect;

@@ -10,6 +10,7 @@
 #include "game/rules/MapDrawing.h"
 #include "game/rules/MapInput.h"
 #include "game/rules/MapQueries.h"
+#include "model/MapPictures.h"
 #include "platform/core/Bmp.h"
 
 using plat::Rect;
@@ -18,22 +19,6 @@ namespace {
 
 // Map-view controls (client pixels).
 constexpr int kViewLeft = 0, kViewTop = 24, kViewWidth = 585, kViewHeight = 505;
-
-// The six pictures of a list, one per direction, from the window resources <stem>1.bmp ..
-// <stem>6.bmp, each drawn with its top-left pixel's colour as the transparent colour. A missing
-// picture keeps its index and draws nothing.
-void LoadDirectionList(plat::TImageList& list, const std::string& stem) {
-  list.Clear();
-  for (int d = 1; d <= 6; ++d) {
-    plat::TBitmap picture;
-    if (plat::DecodeBmp(GameResource(stem + std::to_string(d) + ".bmp"), picture) && !picture.Empty()) {
-      list.AddMasked(picture, picture.Pixel(0, 0));
-    } else {
-      const plat::TColor key = plat::RGB(255, 0, 255);
-      list.AddMasked(plat::TBitmap(list.Width(), list.Height(), key), key);
-    }
-  }
-}
 
 }  // namespace
 
@@ -62,10 +47,10 @@ void TForm1::CreateMapView() {
 
   // The river and road overlays and the battle's attack arrows and retreat marks of the window's
   // design.
-  LoadDirectionList(ImageList3, "river");
-  LoadDirectionList(ImageList7, "road");
-  LoadDirectionList(ImageList2, "arrow");
-  LoadDirectionList(ImageList4, "retreat");
+  LoadRiverOverlays(ImageList3);
+  LoadRoadOverlays(ImageList7);
+  LoadDirectionList(ImageList2, "arrow", GameResource);
+  LoadDirectionList(ImageList4, "retreat", GameResource);
 }
 
 void TForm1::RedrawMap() {

@@ -12,6 +12,11 @@ namespace plat {
 
 TApplication Application;
 
+void TApplication::Terminate() {
+  Terminated = true;
+  QCoreApplication::quit();
+}
+
 void LoadQtTranslations() {
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   static QTranslator* translator = nullptr;

@@ -12,6 +12,12 @@ struct TApplication {
   std::string Title;     // CP932
   std::string HelpFile;  // stored only; nothing opens it
   QWidget* MainForm = nullptr;
+  // Set by Terminate: the program is ending. Every nested loop in progress returns at once, and
+  // so does every later one; a modal window is no longer shown (its result is 0).
+  bool Terminated = false;
+  // Ends the program: Terminated is set and the main loop leaves once the handler that asked
+  // for it has returned.
+  void Terminate();
 };
 extern TApplication Application;
 

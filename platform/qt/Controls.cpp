@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Fonts.h"
@@ -263,6 +265,36 @@ void TScrollBar::SetParams(int min, int max, int smallChange, int largeChange) {
   setRange(min, max);
   setSingleStep(smallChange);
   setPageStep(largeChange);
+}
+
+QRect TScrollBar::ThumbRect() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+void TScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  const QRect thumb = ThumbRect();
+  if (thumb.width() < 4 || thumb.height() < 4) return;
+  QPainter p(this);
+  const QPalette& pal = palette();
+  const QRect r = thumb;
+  p.fillRect(thumb, pal.color(QPalette::Button));
+  // Outer edge: light above and left, the shadow below and right; inside it the same a step softer.
+  p.setPen(pal.color(QPalette::Light));
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(pal.color(QPalette::Shadow));
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+  const QRect inner = r.adjusted(1, 1, -1, -1);
+  p.setPen(pal.color(QPalette::Midlight));
+  p.drawLine(inner.topLeft(), inner.topRight());
+  p.drawLine(inner.topLeft(), inner.bottomLeft());
+  p.setPen(pal.color(QPalette::Dark));
+  p.drawLine(inner.bottomLeft(), inner.bottomRight());
+  p.drawLine(inner.topRight(), inner.bottomRight());
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {

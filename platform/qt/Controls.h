@@ -177,9 +177,14 @@ public:
   void SetPosition(int p) { setValue(p); }
   std::function<void()> OnChange;
   std::function<void(int key)> OnKeyDown;
+  // Where the thumb lies in the bar, as the style places it.
+  QRect ThumbRect() const;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The style's bar with its thumb drawn over it as a raised button, as a windowed scroll bar
+  // shows it: the style's own thumb is hardly told from the groove.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A list of text rows (no horizontal scroll bar).

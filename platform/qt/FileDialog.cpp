@@ -4,8 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QDateTime>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QListView>
+#include <QLocale>
+#include <QSplitter>
 #include <QStringList>
 #include <QTreeView>
 
@@ -28,6 +35,56 @@ std::string QtFileFilter(const std::string& cp932Filter) {
   return FromQt(entries.join(";;"));
 }
 
+namespace {
+
+// The type column as a Japanese desktop names the entries: フォルダ, or the name's extension in
+// capitals and ファイル ("DAT ファイル"), or ファイル for a name without one.
+class TJapaneseIconProvider : public QFileIconProvider {
+public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("フォルダ");
+    const QString suffix = info.suffix();
+    return suffix.isEmpty() ? QStringLiteral("ファイル") : suffix.toUpper() + QStringLiteral(" ファイル");
+  }
+};
+
+// The dates of the detail view in the Japanese form, "2027/01/04 9:35", whatever locale the
+// system has.
+class TJapaneseDates : public QIdentityProxyModel {
+public:
+  explicit TJapaneseDates(QObject* parent) : QIdentityProxyModel(parent) {}
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole && index.column() == kDateColumn) {
+      if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+        const QDateTime time = files->lastModified(mapToSource(index));
+        if (time.isValid()) return QLocale(QLocale::Japanese, QLocale::Japan).toString(time, QStringLiteral("yyyy/MM/dd H:mm"));
+      }
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+private:
+  static constexpr int kDateColumn = 3;
+};
+
+}  // namespace
+
+void MakeJapanese(QFileDialog& dialog) {
+  static TJapaneseIconProvider provider;
+  dialog.setIconProvider(&provider);
+  dialog.setProxyModel(new TJapaneseDates(&dialog));
+  // The places on the left show their names whole.
+  auto* sidebar = dialog.findChild<QListView*>("sidebar");
+  auto* splitter = dialog.findChild<QSplitter*>("splitter");
+  if (sidebar && splitter && splitter->count() == 2) {
+    const int needed = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + sidebar->spacing() + 8;
+    QList<int> sizes = splitter->sizes();
+    const int total = sizes[0] + sizes[1];
+    if (sizes[0] < needed) splitter->setSizes({needed, std::max(0, total - needed)});
+    sidebar->setMinimumWidth(needed);
+  }
+}
+
 void FitColumns(QFileDialog& dialog) {
   auto* view = dialog.findChild<QTreeView*>("treeView");
   if (!view) return;
@@ -45,6 +102,7 @@ void FitColumns(QFileDialog& dialog) {
 }
 
 namespace {
+constexpr int kDialogWidth = 780, kDialogHeight = 440;
 
 std::optional<std::filesystem::path> Execute(QWidget* parent, const std::string& cp932Filter, bool save,
                                              const std::string& defaultExtension) {
@@ -56,7 +114,10 @@ std::optional<std::filesystem::path> Execute(QWidget* parent, const std::string&
   if (save && !defaultExtension.empty()) dialog.setDefaultSuffix(ToQt(defaultExtension));
   // Patterns match names of either case ("*.dat" also lists "MAP.DAT").
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  MakeJapanese(dialog);
   FitColumns(dialog);
+  // Wide enough for the places and the four columns side by side, the dates included.
+  dialog.resize(std::max(dialog.sizeHint().width(), kDialogWidth), std::max(dialog.sizeHint().height(), kDialogHeight));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;

@@ -13,6 +13,11 @@ namespace plat {
 // by ';') in Qt's form "description (patterns);;...".
 std::string QtFileFilter(const std::string& cp932Filter);
 
+// The dialog (Qt's own, not the desktop's) in Japanese throughout, beyond what Qt's catalogue
+// gives: the type column (フォルダ, "DAT ファイル"), the dates in the form "2027/01/04 9:35", and the
+// places on the left wide enough for their names. Call before showing it.
+void MakeJapanese(QFileDialog& dialog);
+
 // Widens the columns of the dialog's detail view so that each shows its heading whole, and its
 // entries once the folder has been read.
 void FitColumns(QFileDialog& dialog);

@@ -77,6 +77,8 @@ void TForm::ShowOnScreen() {
 
 int TForm::ShowModal() {
   ModalResult = 0;
+  // Nobody is there to answer any more.
+  if (Application.Terminated) return ModalResult;
   setWindowModality(Qt::ApplicationModal);
   show();
   FocusFirstControl();

@@ -51,8 +51,9 @@ public:
   // is seen at once, also when no events are dispatched, as on the original platform.
   void ShowOnScreen();
 
-  // Shows the window modally and runs a nested loop until ModalResult is set non-zero or the
-  // window is hidden; then hides it and returns ModalResult.
+  // Shows the window modally and runs a nested loop until ModalResult is set non-zero, the
+  // window is hidden or the program is ending; then hides it and returns ModalResult. Once the
+  // program is ending (Application.Terminated) it returns 0 at once without showing the window.
   int ShowModal();
   int ModalResult = 0;
   bool InModalLoop() const { return inModal_; }

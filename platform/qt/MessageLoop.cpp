@@ -8,13 +8,15 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/qt/Application.h"
+
 namespace plat {
 
 void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void WaitUntil(const std::function<bool()>& done) {
   while (!done()) {
-    if (QCoreApplication::closingDown()) return;
+    if (QCoreApplication::closingDown() || Application.Terminated) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
 }
@@ -33,7 +35,7 @@ public:
     const auto deadline = std::chrono::steady_clock::now() + duration;
     for (;;) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0 || QCoreApplication::closingDown()) return;
+      if (left.count() <= 0 || QCoreApplication::closingDown() || Application.Terminated) return;
       bool due = false;
       QTimer timer;
       timer.setSingleShot(true);

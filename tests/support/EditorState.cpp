@@ -38,11 +38,12 @@ void ResetEditorState() {
   ScrollX = ScrollY = 0;
   MinimapFrame = {0, 0};
   std::memset(QuarterMask, 0, sizeof QuarterMask);
+  std::memset(HexMask, 0, sizeof HexMask);
   HoverHex = DragStart = DragCurrent = {0, 0};
   Dragging = false;
   std::memset(RiverSides, 0, sizeof RiverSides);
   for (plat::TBitmap* b : {&MapBitmap, &MinimapBitmap, &TileBitmap, &ChipBitmap, &EndingBitmap, &UnitPictureBitmap,
-                           &Image7, &Image4, &Image6})
+                           &Image7, &Image4, &Image6, &Form4Image1})
     *b = plat::TBitmap();
   ImageList1 = plat::TImageList(50, 50);
   ImageList3 = plat::TImageList(60, 60);

@@ -47,6 +47,12 @@ std::optional<std::string> TScriptedEditorUi::AskText() {
   log.push_back("ask text");
   return TakeFront(texts);
 }
+std::optional<std::string> TScriptedEditorUi::AskTypedText() {
+  if (typedTexts.empty()) return TEditorUi::AskTypedText();
+  log.push_back("ask text");
+  return TakeFront(typedTexts);
+}
+
 void TScriptedEditorUi::ShowNotice(const std::string& caption, const std::string& text) {
   log.push_back("notice " + U(caption) + "|" + U(text));
 }

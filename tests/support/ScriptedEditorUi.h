@@ -36,6 +36,8 @@ public:
   std::optional<std::string> PickSide(const std::string& start) override;
   std::optional<std::string> PickRank(const std::string& start) override;
   std::optional<std::string> AskText() override;
+  // From typedTexts while it has answers, else AskText's answer decoded.
+  std::optional<std::string> AskTypedText() override;
   void ShowNotice(const std::string& caption, const std::string& text) override;
   void ShowMessage(const std::string& text) override;
   // Runs the front of dialogPresses (the author's picks while the dialog is open), then answers
@@ -74,6 +76,7 @@ public:
   std::deque<std::optional<std::string>> sides;  // PickSide (CP932)
   std::deque<std::optional<std::string>> ranks;  // PickRank (CP932)
   std::deque<std::optional<std::string>> texts;  // AskText (CP932)
+  std::deque<std::optional<std::string>> typedTexts;  // AskTypedText (UTF-8, as typed)
   std::deque<std::function<void()>> dialogPresses;
   std::deque<bool> dialogDecisions;
   std::deque<int> hqChoices;                     // ChooseHQ: a row, -1 for CANCEL

@@ -171,6 +171,7 @@ void TScriptedBattleUi::ShowBattleWindow() { log.push_back("battle show"); }
 void TScriptedBattleUi::ShowBattleMessage(const std::string& text) {
   log.push_back(kMessageEntry + plat::DecodeCP932(text));
   if (!GameBusy()) ++messagesWhileIdle;
+  if (++messages == closeAtMessage) Closing = 1;
 }
 
 void TScriptedBattleUi::ShowBattlePictures() { ++pictureShows; }

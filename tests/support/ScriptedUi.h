@@ -158,6 +158,10 @@ public:
   int pictureShows = 0;
   // Messages that arrived while the game was not busy (the rules' waits make it busy).
   int messagesWhileIdle = 0;
+  // Messages shown so far; Closing is set while the message of this number (from 1) waits, as
+  // when the main window is closed then; -1: never.
+  int messages = 0;
+  int closeAtMessage = -1;
   std::deque<int> reinforcementAnswers;
 };
 

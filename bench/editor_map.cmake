@@ -1,0 +1,1 @@
+corvane_bench(editor_map_bench editor_map_bench.cpp LIBS editor_test_support)

@@ -1,0 +1,1 @@
+corvane_test(closing_test closing_test.cpp LIBS game_test_support kelvarn_windows test_support qt_test_support)

@@ -1,0 +1,3 @@
+corvane_test(editor_map_test editor_map_test.cpp LIBS editor_test_support)
+corvane_test(editor_editing_test editor_editing_test.cpp LIBS editor_test_support)
+corvane_test(editor_pictures_test editor_pictures_test.cpp LIBS editor_test_support test_support)

@@ -1,0 +1,1 @@
+corvane_test(pictures_test pictures_test.cpp LIBS game_test_support platform_core)
