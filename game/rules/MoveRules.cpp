@@ -528,31 +528,6 @@ void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, 
     cityEnemy_[c] = IsEnemySide(city.Side, own);
   }
 
-  // The memo starts empty for every flood.
-  records_ = replays_ = 0;
-  if (maxPoints >= kMemoFloodPoints) {
-    std::memset(lastChange_, 0, sizeof lastChange_);
-    std::memset(lastFall_, 0, sizeof lastFall_);
-    changes_ = 0;
-    lastFallTime_ = 0;
-    memos_.clear();
-    writes_.clear();
-    charCount_ = 0;
-    logSize_ = 0;
-    recording_ = 0;
-    logBroken_ = false;
-    memoOff_ = false;
-    if (++generation_ == 0) {
-      std::fill(memoGen_.begin(), memoGen_.end(), 0);
-      generation_ = 1;
-    }
-    if (const int wanted = std::clamp(maxPoints + 1, 0, kMemoMostPoints); memoPoints_ < wanted) {
-      memoPoints_ = wanted;
-      memoGen_.assign(static_cast<std::size_t>(kCells) * 7 * memoPoints_, 0);
-      memoIndex_.assign(memoGen_.size(), 0);
-    }
-  }
-
   // Reach values: the grid inside the box, full elsewhere; prices inside the box.
   std::fill(std::begin(reach_), std::end(reach_), INT_MAX);
   minEnter_ = kNever;
@@ -606,6 +581,31 @@ void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, 
         even += same;
       }
     memoFlood_ = even * 10 >= open * 9;
+  }
+
+  // The memo starts empty for every flood that keeps one.
+  records_ = replays_ = 0;
+  if (memoFlood_) {
+    std::memset(lastChange_, 0, sizeof lastChange_);
+    std::memset(lastFall_, 0, sizeof lastFall_);
+    changes_ = 0;
+    lastFallTime_ = 0;
+    memos_.clear();
+    writes_.clear();
+    charCount_ = 0;
+    logSize_ = 0;
+    recording_ = 0;
+    logBroken_ = false;
+    memoOff_ = false;
+    if (++generation_ == 0) {
+      std::fill(memoGen_.begin(), memoGen_.end(), 0);
+      generation_ = 1;
+    }
+    if (const int wanted = std::clamp(maxPoints + 1, 0, kMemoMostPoints); memoPoints_ < wanted) {
+      memoPoints_ = wanted;
+      memoGen_.assign(static_cast<std::size_t>(kCells) * 7 * memoPoints_, 0);
+      memoIndex_.assign(memoGen_.size(), 0);
+    }
   }
 }
 
