@@ -4,6 +4,7 @@
 
 #include "editor/rules/EditorUi.h"
 #include "editor/rules/Header.h"
+#include "editor/rules/Units.h"
 
 namespace testsupport {
 
@@ -49,6 +50,7 @@ void ResetEditorState() {
   ImageList3 = plat::TImageList(60, 60);
   ImageList7 = plat::TImageList(60, 60);
   Controls = TEditorControls();
+  NewUnitHQ = -1;
   SetEditorUi(nullptr);
 }
 
