@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -465,7 +466,7 @@ TEST(Siege, ThePlayerIsAskedBeforeTheSecondThirdAndFourthRoundsAndTheFifthNeverS
   }
 }
 
-TEST(BattleEnds, NobodyToFightGoneAttackersAndAnAdvanceOnlyByTheLiving) {
+TEST(BattleEnds, NobodyToFightAndAnAdvanceOnlyByTheLiving) {
   {
     SCOPED_TRACE("a hex that nobody attacks, and no hex");
     TBattleScene s;
@@ -475,22 +476,6 @@ TEST(BattleEnds, NobodyToFightGoneAttackersAndAnAdvanceOnlyByTheLiving) {
     EXPECT_TRUE(s.Transcript().empty());
     EXPECT_EQ(s.ui.Count("battle show"), 0);
     EXPECT_TRUE(s.draws.asked.empty());
-  }
-  {
-    SCOPED_TRACE("the only attacker destroyed in the first round of a multi-round battle");
-    TBattleScene s;
-    FullBattle = 1;
-    s.Attacker(3, 1, 9, 10, kHex, 1, 10);
-    s.Unit(8, 0, kHex.X, kHex.Y, 10, 20);
-    s.SeaAround(kHex, {{9, 10}});
-    CombatResultsTable[4][1] = 2;  // attack 10
-    CombatResultsTable[6][1] = 3;  // what remains of the defence, Round(8 / 10 x 20) = 16
-    FightBattle(kHex);
-    // The hex it attacked from is free now: the defence may fall back there, but declines.
-    EXPECT_EQ(s.Transcript(), (Lines{"Tarn方野戦第1ラウンド", "第3軍 将3に3のダメージ", "第3軍 将3が全滅しました",
-                                     "confirm 後退判定|2ステップの損害 後退しますか？",
-                                     "第8軍 将8が2ポイントのダメージを受けました"}));
-    EXPECT_EQ(s.draws.asked, (std::vector<int>{6, 6, 6, 6, 1, 3, 6})) << "no dice once nobody attacks";
   }
   {
     SCOPED_TRACE("the defence destroyed: one attacker still alive advances");
@@ -530,6 +515,109 @@ TEST(BattleEnds, NobodyToFightGoneAttackersAndAnAdvanceOnlyByTheLiving) {
     EXPECT_EQ(Units[3].Y, 12);
     EXPECT_EQ(Units[3].TargetX, -1);
     EXPECT_EQ(Units[8].X, kHex.X);
+  }
+}
+
+// Once the last attacker has fallen the battle is not over: its rounds go on to their limit with an
+// attack of strength 0 (table column 0) under the attack's side name, the defenders still take the
+// table's losses and may be asked to fall back, the player is still asked about the siege and about
+// the retreat of attackers it no longer has, an even round still escalates, and a castle worn to
+// nothing stays with its owner.
+TEST(BattleEnds, TheRoundsGoOnAtStrengthZeroOnceEveryAttackerHasFallen) {
+  // The computer's one-step attack dies in the first round of a multi-round battle against the
+  // player: attack 10, loss 2; what remains of the defence, Round(8 / 10 x 20) = 16, deals 3.
+  auto fieldBattle = [](TBattleScene& s, int columnZeroLoss) {
+    FullBattle = 1;
+    s.Attacker(3, 1, 9, 10, kHex, 1, 10);
+    s.Unit(8, 0, kHex.X, kHex.Y, 10, 20);
+    s.SeaAround(kHex, {{9, 10}});
+    CombatResultsTable[4][1] = 2;
+    CombatResultsTable[6][1] = 3;
+    CombatResultsTable[0][1] = columnZeroLoss;
+  };
+  const Lines firstRound = {"Tarn方野戦第1ラウンド", "第3軍 将3に3のダメージ", "第3軍 将3が全滅しました",
+                            "confirm 後退判定|2ステップの損害 後退しますか？",
+                            "第8軍 将8が2ポイントのダメージを受けました"};
+  struct Case {
+    const char* name;
+    std::function<void(TBattleScene&)> setUp;
+    Lines transcript;
+    int defenderSteps;
+  };
+  const Case cases[] = {
+      {"the third round is still fought",
+       // Nobody attacks across no edge, so the river factor 1.5 counts: the defence of 16 is 24 and
+       // loses 1 (column 0), the remaining Round(7 / 8 x 24) = 21 deals nothing; in the third round
+       // 21 loses 1 and the remaining 18 deals 3.
+       [&](TBattleScene& s) { fieldBattle(s, 1); },
+       [&] {
+         Lines l = firstRound;
+         for (int n = 2; n <= 3; ++n)
+           l.insert(l.end(), {"Tarn方野戦第" + std::to_string(n) + "ラウンド",
+                              "confirm 後退判定|1ステップの損害 後退しますか？",
+                              "第8軍 将8が1ポイントのダメージを受けました"});
+         l.push_back("合戦終了");
+         return l;
+       }(),
+       6},
+      {"an even round escalates to the sixth",
+       // Nothing lost on either side is even, at ratio 0: no retreat, no question, six rounds.
+       [&](TBattleScene& s) { fieldBattle(s, 0); },
+       [&] {
+         Lines l = firstRound;
+         for (int n = 2; n <= 6; ++n)
+           l.insert(l.end(), {"Tarn方野戦第" + std::to_string(n) + "ラウンド",
+                              "合戦がエスカレートしました。6ラウンドまで延長します。", "双方後退はできません",
+                              "第8軍 将8が0ポイントのダメージを受けました"});
+         l.push_back("合戦終了");
+         return l;
+       }(),
+       8},
+      {"the player's siege: asked to go on, the walls worn to nothing stay the owner's",
+       [](TBattleScene& s) {
+         s.City("白鷺城", kHex.X, kHex.Y, 1, 1, 12);
+         s.Attacker(3, 0, 9, 10, kHex, 1, 10);
+         s.Unit(4, 0, 9, 10);  // keeps the garrison's only way out shut
+         s.Unit(8, 1, kHex.X, kHex.Y, 5, 10);
+         s.SeaAround(kHex, {{9, 10}});
+         // First round: attack 10 takes nothing (die 2); the defence of 10 + 12 with 6 steps deals
+         // 1 (column 7, die 1). Second round: the defence Round(1.5 x 10) + 12 = 27 loses 3 (column 0,
+         // die 3): the garrison Round(5 / 6 x 3) = 2, the castle 1; the remaining Round(13.5) = 14
+         // deals 2 (column 5, die 4).
+         CombatResultsTable[7][1] = 1;
+         CombatResultsTable[0][3] = 3;
+         CombatResultsTable[5][4] = 2;
+         s.ui.choices = {true};
+         // Dice 1 and 2, the attacker's roll and return die, the siege's end draws differ; dice 4
+         // and 3, the garrison's roll, the end draws agree.
+         s.draws.draws = {0, 1, 0, 0, 0, 1, 3, 2, 0, 0, 0};
+       },
+       {"Mord方攻城戦第1ラウンド", "第3軍 将3に1のダメージ", "confirm 攻撃側後退判定|1ステップの損害 後退しますか？",
+        "第3軍 将3に1のダメージ", "第3軍 将3が全滅しました", "第8軍 将8が0ポイントのダメージを受けました",
+        "白鷺城が0ポイントのダメージを受けました", "choice 攻城戦続行|攻城戦を続行しますか。|続行|中止",
+        "Mord方攻城戦第2ラウンド", "confirm 攻撃側後退判定|2ステップの損害 後退しますか？",
+        "第8軍 将8が2ポイントのダメージを受けました", "白鷺城が1ポイントのダメージを受けました", "白鷺城攻防戦終了"},
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBattleScene s;
+    c.setUp(s);
+    FightBattle(kHex);
+    EXPECT_EQ(s.Transcript(), c.transcript);
+    EXPECT_EQ(s.draws.draws.size(), 0u) << "every scripted draw used";
+    EXPECT_EQ(Units[3].OnMap, 0);
+    EXPECT_EQ(Units[8].OnMap, 1);
+    EXPECT_EQ(Units[8].Steps, c.defenderSteps);
+    EXPECT_EQ(Units[8].X, kHex.X) << "nobody advances, the defence holds its hex";
+    EXPECT_EQ(Units[8].Y, kHex.Y);
+    if (BattleCity != -1) {
+      EXPECT_EQ(CastleFell, 0);
+      EXPECT_EQ(Cities[BattleCity].Side, 1);
+      EXPECT_EQ(HexMap[kHex.X][kHex.Y].Terrain, 9);
+      EXPECT_EQ(Cities[BattleCity].Durability, 0);
+      EXPECT_EQ(VictoryPoints, 0);
+    }
   }
 }
 

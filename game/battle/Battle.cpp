@@ -202,11 +202,12 @@ void FightBattle(TPoint hex) {
   for (int round = 0;; ++round) {
     // The main window was closed while the player was waited for: the battle stops there.
     if (Closing != 0) break;
-    // 1. The totals; a round that nobody attacks any more is not fought.
+    // 1. The totals. Once every attacker has fallen the rounds still go on to the battle's end,
+    // attacked with strength 0 by nobody: the attack keeps its side, the defenders still take the
+    // table's losses, and nobody is there to advance or to take a castle.
     AttackerRetreated = 0;
     ComputeAttackerTotals(hex, true, RiverCrossing);
     ComputeDefenderTotals(hex);
-    if (AttackerCount == 0) break;
     const int city = BattleCity;
     const bool siege = city != -1;
 
