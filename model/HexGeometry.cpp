@@ -1,5 +1,9 @@
 #include "model/HexGeometry.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 // Floor division and the matching non-negative remainder, so that pixels left of or above the
@@ -43,18 +47,19 @@ void HexToPixel(int X, int Y, int& PX, int& PY) {
 
 int HexDistance(TPoint A, TPoint B) {
   if (A.X == B.X && A.Y == B.Y) return 0;
-  // U is the upper hex, L the lower one.
+  // U is the upper hex, L the lower one. Hexes far off the map (a hostile file's) are measured in
+  // 64 bits, and a distance beyond 32 bits is the largest one.
   TPoint U = B, L = A;
   if (A.Y < B.Y) {
     U = A;
     L = B;
   }
-  const int dy = L.Y - U.Y;
-  const int h = (dy + 1) / 2;
+  const std::int64_t dy = std::int64_t{L.Y} - U.Y;
+  const std::int64_t h = (dy + 1) / 2;
   // Columns of row L.Y reachable from U in dy steps going down-left and down-right only.
   // The row test is a truncating remainder: a row above the map (-1, -3, ...) counts as even
   // here, unlike in the neighbour table. Callers pass -1 for "no hex", so this must be exact.
-  int left, right;
+  std::int64_t left, right;
   if (U.Y % 2 == 1) {
     right = U.X + h;
     left = right - dy;
@@ -62,9 +67,10 @@ int HexDistance(TPoint A, TPoint B) {
     left = U.X - h;
     right = left + dy;
   }
-  if (L.X > right) return dy + (L.X - right);
-  if (L.X < left) return dy + (left - L.X);
-  return dy;
+  std::int64_t d = dy;
+  if (L.X > right) d += L.X - right;
+  if (L.X < left) d += left - L.X;
+  return static_cast<int>(std::min<std::int64_t>(d, std::numeric_limits<std::int32_t>::max()));
 }
 
 void PixelToHexScrolled(int scrollX, int scrollY, int& column, int& row, int px, int py) {

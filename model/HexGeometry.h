@@ -26,7 +26,7 @@ void HexNeighbour(int X, int Y, int direction, int& NX, int& NY);
 // Tile origin of the hex in map pixels.
 void HexToPixel(int X, int Y, int& PX, int& PY);
 
-// Steps between two hexes.
+// Steps between two hexes; the largest int for hexes of a hostile file too far apart for it.
 int HexDistance(TPoint A, TPoint B);
 
 // The hex under view pixel (px, py) with the view scrolled by (scrollX, scrollY); not clipped.

@@ -166,12 +166,54 @@ CORVANE_SAME_OFFSET(SupplySource0);
 #undef CORVANE_SAME_OFFSET
 static_assert(offsetof(TPrevScenarioRecord, ReservedTail) == 132796);
 
+// The ranges of the numbers that the rules count with: what the editor writes and what the rules
+// can make of it during a game (a save holds a game half played). No sum of them overflows, and no
+// movement flood or loop sized by them runs long.
+// Unit values of the editor's pickers, which no rule raises: attack leadership, leadership,
+// morale, steps and strength (a step count only falls, the strength follows it).
+constexpr std::int32_t kMaxCombatModifier = 5;
+constexpr std::int32_t kMaxLeadership = 10;
+constexpr std::int32_t kMaxMorale = 10;
+constexpr std::int32_t kMaxUnitSteps = 20;
+constexpr std::int32_t kMaxUnitStrength = 20;
+// The largest loss that one entry of the combat results table may give (either sign: the battle
+// takes its size), far above every step that can stand on one hex.
+constexpr std::int32_t kMaxCombatLoss = 9999;
+// A destroyed unit keeps the count its last loss left: at worst the table's largest loss taken from
+// no steps at all.
+constexpr std::int32_t kLowestUnitSteps = -kMaxCombatLoss;
+// The allowance of the editor's picker; the points of a turn are rolled from it, never above it
+// (a computer unit may get 10 at a turn's start, a joining unit its new commander's allowance).
+constexpr std::int32_t kMaxActionAllowance = 15;
+constexpr std::int32_t kMaxActionPoints = 15;
+// 援軍待機 waits within 3 hexes at most.
+constexpr std::int32_t kMaxReinforceRange = 3;
+// City values of the editor's pickers; the battle wears them down and restores them.
+constexpr std::int32_t kMaxCityDurability = 20;
+constexpr std::int32_t kMaxCityStrength = 20;
+// A siege counter of 7 or more always ends in surrender, which resets it; one roll adds 3 at most.
+constexpr std::int32_t kMaxSiegeCounter = 9;
+// The editor's turn is one byte; its last turn is picked from 0..50.
+constexpr std::int32_t kMaxTurn = 255;
+constexpr std::int32_t kMaxLastTurn = 50;
+// Captures move the balance by 1 or 2 and back again: the balance stays near what the scenario
+// gave it, which the editor does not set. The game holds it inside this range as it plays.
+constexpr std::int32_t kMaxVictoryPoints = 1000;
+// The player's points are capped at 50; the computer's grow by at most 20 a turn and are held
+// inside this range as they grow.
+constexpr std::int32_t kMaxReplacementPoints = 99999;
+constexpr std::int32_t kMaxOutOfSupplyLoss = 20;
+// Reals: the editor's 0.0..3.0 for the ratio; the air factor multiplies the defence.
+constexpr double kMaxCounterOffensiveRatio = 3.0;
+constexpr double kMaxAirSupportFactor = 10.0;
+
 // Checks every value that the programs use as an array index against its array: the city count,
 // the sides, the air status, the supply sources, terrain codes, the hexes of cities and of units
 // that are or will be on the map, command links and counts, ranks, unit types and the length
-// bytes of the short strings. The reason of a refusal names the first value out of range, its
-// slot and the value ("ユニット12の所属(Superior)が範囲外です（200）"); a refused record is refused
-// whole. Unit slot 0 is not looked at, nor the place and side of city slot 0 (no load uses them).
+// bytes of the short strings; and every number above against its range (those of every unit slot
+// 1..140, of the cities in use and of city slot 0 when it has a name). The reason of a refusal
+// names the first value out of range, its slot and the value ("ユニット12の所属(Superior)が範囲外
+// です（200）"); a refused record is refused whole. Unit slot 0 is not looked at, nor the place and side of city slot 0 (no load uses them).
 TRefusal CheckScenario(const TScenarioRecord& record);
 // The same for the previous version's record (the fields it has).
 TRefusal CheckScenario(const TPrevScenarioRecord& record);

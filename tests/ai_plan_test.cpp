@@ -850,7 +850,8 @@ TEST(AiPlanSampleTest, TheTableOfUnitsByHexChangesNoResult) {
     return r;
   };
   auto same = [](const auto& a, const auto& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
+    // An empty list has no data to compare (and may have no storage at all).
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
   };
 
   for (int side : {0, 1}) {

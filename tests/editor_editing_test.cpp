@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "editor/rules/Cities.h"
 #include "editor/rules/MapEditing.h"
 #include "editor/rules/MapView.h"
 #include "editor/rules/Pickers.h"
@@ -222,6 +223,25 @@ TEST_F(EditingTest, TerrainClicksPaintChipsAndACityChipOnACityKeepsItsOwner) {
   EXPECT_EQ(HexMap[10][10].Terrain, 1);
   EXPECT_EQ(NextCityIndex, 3);
   EXPECT_EQ(ui().Count("map view"), 1) << "redrawn all the same";
+
+  // A city added through the click, moved in the dialog: its own hex takes the chip with its
+  // owner bit, the clicked hex keeps its chip.
+  SelectedChip = 10;
+  ui().log.clear();
+  ui().dialogPresses.push_back([&] {
+    ui().sides.push_back(SJ("OFFENSE"));
+    Form9StringGrid2SelectCell(1, 1);
+    ui().ints.push_back(12);
+    Form9StringGrid2SelectCell(3, 1);
+    ui().ints.push_back(11);
+    Form9StringGrid2SelectCell(4, 1);
+  });
+  ui().dialogDecisions.push_back(true);
+  ClickHex(10, 10);
+  EXPECT_EQ(NextCityIndex, 4);
+  EXPECT_EQ(HexMap[12][11].Terrain, 11);
+  EXPECT_EQ(HexMap[10][10].Terrain, 1);
+  EXPECT_EQ(ui().Count("map view"), 1);
 }
 
 TEST_F(EditingTest, RiverClicksWriteAllSixSidesOnBothHexesOfEachEdge) {

@@ -280,6 +280,17 @@ TEST_F(GameCommandsTest, AFailedOrCancelledNewGameLeavesTheRunningGameUntouched)
   EXPECT_EQ(music_.Mode(), plat::TMediaMode::Playing) << "the music goes on";
 }
 
+TEST_F(GameCommandsTest, ControlBytesOfARefusedFilesNameAreEscapedOnStandardError) {
+  // A name that would end the line and recolour the terminal.
+  const std::string name = "evil\x1b[31m\nline\x7f.dat";
+  ui_.chosenFile = Write(name, *Scenario(0, 1), 10).string();
+  testing::internal::CaptureStderr();
+  NewGameCommand();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "evil\\x1b[31m\\x0aline\\x7f.dat：ファイルが短すぎます（10バイト、必要なのは144576バイト）\n");
+  EXPECT_EQ(Phase, phScenarioSelect);
+}
+
 TEST_F(GameCommandsTest, SaveThenLoadFindsTheSlotWhateverTheCaseOfItsName) {
   StartRunningGame();
   std::ofstream(dir_ / "SAVE2.DAT", std::ios::binary) << "an older save";

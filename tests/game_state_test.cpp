@@ -254,6 +254,11 @@ TEST_F(InTempDir, LoadCRTRefusesBadFilesNamingTheFileAndTheReason) {
        "1行目に一つの空白で区切った整数が14個ありません"},
       {"an empty line", [&] { temp_.Write("CRT.txt", Line(1) + "\r\n\r\n" + Line(1) + "\r\n"); },
        "2行目に一つの空白で区切った整数が14個ありません"},
+      {"the smallest 32-bit value, whose size is no number", [&] {
+         temp_.Write("CRT.txt", Line(1) + "\r\n1 2 3 4 -2147483648 6 7 8 9 10 11 12 13 14\r\n");
+       }, "2行目の5番目の損害が範囲外です（-2147483648、使えるのは-9999から9999まで）"},
+      {"a loss beyond every step", [&] { temp_.Write("CRT.txt", "1 2 3 4 5 6 7 8 9 10 11 12 13 10000\r\n"); },
+       "1行目の14番目の損害が範囲外です（10000、使えるのは-9999から9999まで）"},
       {"a folder", [] { fs::create_directory("CRT.txt"); }, "通常のファイルではありません（フォルダ）"},
       {"a FIFO", [] { testsupport::MakeFifo("CRT.txt"); }, "通常のファイルではありません（FIFO）"},
       {"2 GB", [] { testsupport::MakeSparseFile("CRT.txt", std::uintmax_t(2) << 30, Line(1)); },
@@ -264,10 +269,19 @@ TEST_F(InTempDir, LoadCRTRefusesBadFilesNamingTheFileAndTheReason) {
     std::error_code ec;
     fs::remove_all("CRT.txt", ec);
     c.make();
+    CombatResultsTable[3][2] = 77;
+    std::string why;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(LoadCRT("CRT.txt")) << c.what;
+    EXPECT_FALSE(LoadCRT("CRT.txt", &why)) << c.what;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "CRT.txt：" + c.reason + "\n") << c.what;
+    EXPECT_EQ(plat::DecodeCP932(why), "CRT.txt：" + c.reason) << c.what;
+    EXPECT_EQ(CombatResultsTable[3][2], 77) << c.what << ": the table stays as it was";
   }
+  // Either sign up to the largest loss is a loss the battle takes.
+  temp_.Write("CRT.txt", "-9999 9999 0 -1 5 6 7 8 9 10 11 12 13 14\r\n");
+  EXPECT_TRUE(LoadCRT("CRT.txt"));
+  EXPECT_EQ(CombatResultsTable[0][1], -9999);
+  EXPECT_EQ(CombatResultsTable[1][1], 9999);
 }
 
 TEST_F(InTempDir, LoadCRTIgnoresLinesPastTheFortieth) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <vector>
 
 #include "support/GameState.h"
@@ -77,6 +79,17 @@ TEST(HexDistanceTest, RowsAboveTheMapUseATruncatingRemainder) {
   EXPECT_EQ(HexDistance({0, 0}, {-1, -1}), 2);
   EXPECT_EQ(HexDistance({-1, -1}, {0, 0}), 2);
   EXPECT_EQ(HexDistance({3, 1}, {-1, -1}), 5);
+}
+
+TEST(HexDistanceTest, HexesOfAHostileFileFarOffTheMapGiveAnExactOrTheLargestDistance) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(HexDistance({0, 0}, {kMax, 0}), kMax);
+  EXPECT_EQ(HexDistance({-1, 0}, {kMax, 0}), kMax) << "one more than 32 bits hold";
+  EXPECT_EQ(HexDistance({kMin, kMin}, {kMax, kMax}), kMax);
+  EXPECT_EQ(HexDistance({5, 5}, {5, kMin}), kMax);
+  EXPECT_EQ(HexDistance({0, 0}, {0, -1000000}), 1000000);
+  EXPECT_EQ(HexDistance({kMax, 3}, {kMax, 3}), 0);
 }
 
 TEST(HexDistanceTest, EqualsTheShortestWalkBetweenEveryPairOfMapHexes) {

@@ -123,6 +123,20 @@ TEST(PlatText, SJConvertsOncePerCallSite) {
   EXPECT_EQ(*get(), Bytes({0x95, 0x5C}));
 }
 
+TEST(PlatText, ControlCharactersAreWrittenOut) {
+  const struct { std::string in, out; } cases[] = {
+      {"plain 名前.dat", "plain 名前.dat"},
+      {"image\\default.bmp", "image\\default.bmp"},  // a backslash stays
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"line\nend\r", "line\\x0aend\\x0d"},
+      {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+      {"del\x7f", "del\\x7f"},
+      {"c1\xc2\x9b" "31m \xc2\x85", "c1\\u009b31m \\u0085"},
+      {"latin \xc2\xa0\xc3\xa9", "latin \xc2\xa0\xc3\xa9"},  // no control: kept
+  };
+  for (const auto& c : cases) EXPECT_EQ(EscapeControlBytes(c.in), c.out) << c.in;
+}
+
 TEST(PlatText, LeadBytes) {
   const struct { int b; bool lead; } cases[] = {{0x40, false}, {0x80, false}, {0x81, true}, {0x9F, true}, {0xA0, false},
                                                 {0xDF, false}, {0xE0, true},  {0xFC, true}, {0xFD, false}};
@@ -190,15 +204,34 @@ TEST_F(PlatPaths, SymlinkOutOfTheFolderIsRefused) {
   fs::create_directory_symlink(outside, base / "out");
   fs::create_symlink(outside / "secret.txt", base / "secret.txt");
   fs::create_directory_symlink(base / "real", base / "inner");
-  EXPECT_EQ(ResolveNameIn(base, "\\out\\secret.txt"), std::nullopt);
-  EXPECT_EQ(ResolveNameIn(base, "\\OUT\\new.txt"), std::nullopt);
-  EXPECT_EQ(ResolveNameIn(base, "secret.txt"), std::nullopt);
   EXPECT_EQ(ResolveNameIn(base, "\\inner\\f.txt"), base / "inner" / "f.txt");
   // A link to nothing would have a write create its target, wherever that is; a loop leads nowhere.
+  // Each refusal says which it was.
   fs::create_symlink(outside / "missing" / "x", base / "dangling");
+  fs::create_symlink("nothing-here", base / "near");
   fs::create_symlink("loop", base / "loop");
-  for (const char* name : {"dangling", "\\DANGLING", "\\dangling\\x", "\\loop", "\\loop\\x"})
-    EXPECT_EQ(ResolveNameIn(base, name), std::nullopt) << name;
+  fs::create_symlink("ping", base / "pong");
+  fs::create_symlink("pong", base / "ping");
+  const struct { const char* name; TFileError::Kind why; } refused[] = {
+      {"\\out\\secret.txt", TFileError::Kind::BadName},
+      {"\\OUT\\new.txt", TFileError::Kind::BadName},
+      {"secret.txt", TFileError::Kind::BadName},
+      {"..\\x", TFileError::Kind::BadName},
+      {"dangling", TFileError::Kind::DanglingLink},
+      {"\\DANGLING", TFileError::Kind::DanglingLink},
+      {"\\dangling\\x", TFileError::Kind::DanglingLink},
+      {"near", TFileError::Kind::DanglingLink},
+      {"\\loop", TFileError::Kind::LinkLoop},
+      {"\\loop\\x", TFileError::Kind::LinkLoop},
+      {"ping", TFileError::Kind::LinkLoop},
+  };
+  for (const auto& c : refused) {
+    TFileError why;
+    EXPECT_EQ(ResolveNameIn(base, c.name, &why), std::nullopt) << c.name;
+    EXPECT_EQ(why.kind, c.why) << c.name;
+  }
+  EXPECT_EQ(DecodeCP932(TFileError(TFileError::Kind::DanglingLink).Reason()), "シンボリックリンクの先がありません");
+  EXPECT_EQ(DecodeCP932(TFileError(TFileError::Kind::LinkLoop).Reason()), "シンボリックリンクが循環しています");
 }
 
 TEST_F(PlatPaths, ResolveNameUsesTheCurrentDirectory) {
@@ -358,17 +391,20 @@ TEST_F(PlatBlockFiles, ARefusedWriteLeavesTheTargetAsItIs) {
   fs::create_directory(dir / "folder.dat");
   Write(dir / "folder.dat" / "inside", "keep");
   Write(dir / "busy.dat", "old");
+  // A folder with something in it under blocked.dat's temporary name.
+  Write(dir / TemporaryNameFor("blocked.dat") / "inside", "keep");
   // A second writer of busy.dat holds its temporary.
   const int holder = ::open((dir / TemporaryNameFor("busy.dat")).c_str(), O_WRONLY | O_CREAT, 0600);
   ASSERT_GE(holder, 0);
   ASSERT_EQ(flock(holder, LOCK_EX), 0);
-  const struct { const char* file; const char* reason; } cases[] = {
+  const struct { const char* file; std::string reason; } cases[] = {
       // Refused from its permission bits, for the super-user too.
       {"readonly.dat", "読み取り専用のファイルです"},
       {"fifo.dat", "通常のファイルではありません（FIFO）"},
       {"folder.dat", "通常のファイルではありません（フォルダ）"},
       {"busy.dat", "ほかの書き込みが進行中です"},
       {"nofolder/f.dat", "フォルダがありません"},
+      {"blocked.dat", "一時ファイルの名前「" + TemporaryNameFor("blocked.dat") + "」をフォルダがふさいでいるため書き込めません"},
   };
   const auto before = Names(dir);
   const testsupport::TDeadline deadline(30);

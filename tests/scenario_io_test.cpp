@@ -5,6 +5,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -102,10 +103,25 @@ std::unique_ptr<TScenarioRecord> PatternRecord() {
   r->AirStatus = 2;
   r->SupplySource0 = {0, 29};
   r->SupplySource1 = {29, 0};
+  // The counted numbers within their ranges, every slot a different mix.
+  r->Turn = 9;
+  r->LastTurn = 40;
+  r->VictoryPoints = -12;
+  r->ReplacementPoints[0] = 45;
+  r->ReplacementPoints[1] = 1234;
+  r->OutOfSupplyLoss = 20;
+  r->AirSupportFactor = 2.25;
+  r->CounterOffensiveRatio = 2.9;
   for (int x = 0; x < MapSize; ++x)
     for (int y = 0; y < MapSize; ++y) r->HexMap[x][y].Terrain = (x + 2 * y) % 14;
   for (int i = 0; i < CityStoreSize; ++i) {
     r->Cities[i].Name.Length = static_cast<std::uint8_t>(i % 21);
+    TCityRecord& c = r->Cities[i];
+    c.Durability = i % 21;
+    c.MaxDurability = (i * 3) % 21;
+    c.Strength = (i * 5) % 21;
+    c.MaxStrength = (i * 7) % 21;
+    c.Morale = i % 10;
     if (i < r->NextCityIndex) {
       r->Cities[i].X = i;
       r->Cities[i].Y = 29 - i;
@@ -121,6 +137,20 @@ std::unique_ptr<TScenarioRecord> PatternRecord() {
     u.Rank = n % 3;
     u.Side = static_cast<std::uint8_t>(n & 1);
     u.UnitType = n % 10;
+    u.CombatModifier = n % 6;
+    u.ActionAllowance = n % 16;
+    u.ActionPoints = (n * 3) % 16;
+    u.ActionPointsMax = (n * 5) % 16;
+    u.TurnStartPoints = (n * 7) % 16;
+    u.OwnPoints = (n * 11) % 16;
+    u.ArrivalPoints = (n * 13) % 16;
+    u.ReinforceRange = n % 4;
+    u.Leadership = n % 11;
+    u.Morale = (n * 3) % 11;
+    u.MaxSteps = n % 21;
+    u.Steps = n % 3 == 0 ? -(n * 71) : (n * 3) % 21;
+    u.MaxStrength = (n * 5) % 21;
+    u.Strength = (n * 7) % 21;
     u.ArmyName.Length = static_cast<std::uint8_t>(n % 41);
     u.CommanderName.Length = static_cast<std::uint8_t>((n * 7) % 41);
     u.Path.Length = static_cast<std::uint8_t>(n % 101);
@@ -443,6 +473,88 @@ TEST_F(ScenarioIOTest, ValidityRulesAndTheirReasons) {
       {"ready picture of 51 bytes", [](auto& r) { r.Units[11].ReadyPicture.Length = 51; },
        "ユニット11の画像名(ReadyPicture)の長さが範囲外です（51）"},
       {"city name of 21 bytes", [](auto& r) { r.Cities[40].Name.Length = 21; }, "都市40の名前(Name)の長さが範囲外です（21）"},
+      // The numbers the rules count with: one refused value per range, and its ends accepted.
+      {"CombatModifier 6", [](auto& r) { r.Units[13].CombatModifier = 6; },
+       "ユニット13の攻撃指揮(CombatModifier)が範囲外です（6）"},
+      {"ActionAllowance 16", [](auto& r) { r.Units[14].ActionAllowance = 16; },
+       "ユニット14の行動力(ActionAllowance)が範囲外です（16）"},
+      {"ActionAllowance 40 in an empty slot", [](auto& r) { r.Units[70].ActionAllowance = 40; },
+       "ユニット70の行動力(ActionAllowance)が範囲外です（40）"},
+      {"ActionPoints -1", [](auto& r) { r.Units[15].ActionPoints = -1; },
+       "ユニット15の行動ポイント(ActionPoints)が範囲外です（-1）"},
+      {"ActionPointsMax 16", [](auto& r) { r.Units[15].ActionPointsMax = 16; },
+       "ユニット15の行動ポイントの基準(ActionPointsMax)が範囲外です（16）"},
+      {"TurnStartPoints 2^31 - 1", [](auto& r) { r.Units[16].TurnStartPoints = 2147483647; },
+       "ユニット16のターン開始時の行動ポイント(TurnStartPoints)が範囲外です（2147483647）"},
+      {"OwnPoints -2^31", [](auto& r) { r.Units[17].OwnPoints = -2147483647 - 1; },
+       "ユニット17の自身の行動ポイント(OwnPoints)が範囲外です（-2147483648）"},
+      {"ArrivalPoints 16", [](auto& r) { r.Units[18].ArrivalPoints = 16; },
+       "ユニット18の到着時の行動ポイント(ArrivalPoints)が範囲外です（16）"},
+      {"ReinforceRange 4", [](auto& r) { r.Units[19].ReinforceRange = 4; },
+       "ユニット19の援軍待機の範囲(ReinforceRange)が範囲外です（4）"},
+      {"Leadership 11", [](auto& r) { r.Units[20].Leadership = 11; }, "ユニット20の編成値(Leadership)が範囲外です（11）"},
+      {"Morale -1", [](auto& r) { r.Units[21].Morale = -1; }, "ユニット21の士気(Morale)が範囲外です（-1）"},
+      {"MaxSteps 21", [](auto& r) { r.Units[22].MaxSteps = 21; }, "ユニット22の最大ステップ(MaxSteps)が範囲外です（21）"},
+      {"Steps 21", [](auto& r) { r.Units[23].Steps = 21; }, "ユニット23のステップ(Steps)が範囲外です（21）"},
+      {"Steps -10000", [](auto& r) { r.Units[23].Steps = -10000; }, "ユニット23のステップ(Steps)が範囲外です（-10000）"},
+      {"MaxStrength 1000000", [](auto& r) { r.Units[24].MaxStrength = 1000000; },
+       "ユニット24の最大戦闘力(MaxStrength)が範囲外です（1000000）"},
+      {"Strength -1", [](auto& r) { r.Units[25].Strength = -1; }, "ユニット25の戦闘力(Strength)が範囲外です（-1）"},
+      {"every unit number at its ends", [](auto& r) {
+         TUnitRecord& u = r.Units[26];
+         u.CombatModifier = 5;
+         u.ActionAllowance = 15;
+         u.ActionPoints = u.ActionPointsMax = u.TurnStartPoints = u.OwnPoints = u.ArrivalPoints = 15;
+         u.ReinforceRange = 3;
+         u.Leadership = u.Morale = 10;
+         u.MaxSteps = u.MaxStrength = u.Strength = 20;
+         u.Steps = -9999;  // destroyed by the largest loss of the table
+         TUnitRecord& v = r.Units[27];
+         v.CombatModifier = v.ActionAllowance = v.ActionPoints = v.ReinforceRange = v.Leadership = v.Morale = 0;
+         v.MaxSteps = v.Steps = v.MaxStrength = v.Strength = 0;
+       }, ""},
+      {"city Durability 21", [](auto& r) { r.Cities[1].Durability = 21; }, "都市1の耐久力(Durability)が範囲外です（21）"},
+      {"city MaxDurability -1", [](auto& r) { r.Cities[2].MaxDurability = -1; },
+       "都市2の最大耐久力(MaxDurability)が範囲外です（-1）"},
+      {"city Strength 21", [](auto& r) { r.Cities[3].Strength = 21; }, "都市3の強さ(Strength)が範囲外です（21）"},
+      {"city MaxStrength 2^31 - 1", [](auto& r) { r.Cities[3].MaxStrength = 2147483647; },
+       "都市3の最大の強さ(MaxStrength)が範囲外です（2147483647）"},
+      {"siege counter 10", [](auto& r) { r.Cities[2].Morale = 10; }, "都市2の包囲の進み(Morale)が範囲外です（10）"},
+      {"siege counter of a named slot 0", [](auto& r) { r.Cities[0].Name.Length = 3; r.Cities[0].Morale = -1; },
+       "都市0の包囲の進み(Morale)が範囲外です（-1）"},
+      {"unnamed slot 0 and unused cities", [](auto& r) {
+         r.Cities[0].Name.Length = 0;
+         r.Cities[0].Morale = r.Cities[10].Durability = r.Cities[50].Strength = -2147483647 - 1;
+       }, ""},
+      {"Turn 256", [](auto& r) { r.Turn = 256; }, "ターン(Turn)が範囲外です（256）"},
+      {"LastTurn 51", [](auto& r) { r.LastTurn = 51; }, "終了ターン(LastTurn)が範囲外です（51）"},
+      {"VictoryPoints 2^31 - 1", [](auto& r) { r.VictoryPoints = 2147483647; },
+       "勝利得点(VictoryPoints)が範囲外です（2147483647）"},
+      {"VictoryPoints -1001", [](auto& r) { r.VictoryPoints = -1001; }, "勝利得点(VictoryPoints)が範囲外です（-1001）"},
+      {"ReplacementPoints -1", [](auto& r) { r.ReplacementPoints[1] = -1; },
+       "補充ポイント(ReplacementPoints[1])が範囲外です（-1）"},
+      {"ReplacementPoints 100000", [](auto& r) { r.ReplacementPoints[0] = 100000; },
+       "補充ポイント(ReplacementPoints[0])が範囲外です（100000）"},
+      {"unused ReplacementPoints", [](auto& r) { r.ReplacementPoints[2] = -2147483647 - 1; }, ""},
+      {"OutOfSupplyLoss 21", [](auto& r) { r.OutOfSupplyLoss = 21; }, "補給切れ時消耗(OutOfSupplyLoss)が範囲外です（21）"},
+      {"AirSupportFactor NaN", [](auto& r) { r.AirSupportFactor = std::nan(""); },
+       "航空支援係数(AirSupportFactor)が範囲外です（nan）"},
+      {"AirSupportFactor -0.5", [](auto& r) { r.AirSupportFactor = -0.5; },
+       "航空支援係数(AirSupportFactor)が範囲外です（-0.5）"},
+      {"CounterOffensiveRatio infinity", [](auto& r) { r.CounterOffensiveRatio = HUGE_VAL; },
+       "防御側反転攻勢値(CounterOffensiveRatio)が範囲外です（inf）"},
+      {"CounterOffensiveRatio 3.1", [](auto& r) { r.CounterOffensiveRatio = 3.1; },
+       "防御側反転攻勢値(CounterOffensiveRatio)が範囲外です（3.1）"},
+      {"every global number at its ends", [](auto& r) {
+         r.Turn = 255;
+         r.LastTurn = 50;
+         r.VictoryPoints = -1000;
+         r.ReplacementPoints[0] = 99999;
+         r.ReplacementPoints[1] = 0;
+         r.OutOfSupplyLoss = 0;
+         r.AirSupportFactor = 10.0;
+         r.CounterOffensiveRatio = 0.0;
+       }, ""},
       {"slot 0 is not read", [](auto& r) { r.Units[0].Rank = 99; r.Units[0].OnMap = 1; r.Units[0].X = 99; }, ""},
       {"the first fault is named", [](auto& r) { r.Units[20].Rank = 7; r.Units[10].Side = 3; },
        "ユニット10の勢力(Side)が範囲外です（3）"},

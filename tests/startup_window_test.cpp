@@ -3,13 +3,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <QApplication>
+#include <QTimer>
+
+#include "game/windows/dialogs/NoticeDialog.h"
 
 #include "support/GameState.h"
 #include "game/rules/Header.h"
 #include "game/windows/MainWindow.h"
 #include "support/QtTestSupport.h"
 #include "support/TestSupport.h"
+#include "platform/core/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +82,36 @@ TEST_F(StartupWindowTest, NoCombatResultsTableEndsStartUp) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(form.StartedUp());
   EXPECT_NE(said.find("CRT.txt：ファイルがありません\n"), std::string::npos) << said;
+}
+
+TEST_F(StartupWindowTest, ARefusedCombatResultsTableIsShownAndEndsTheProgramWithAFailure) {
+  std::ofstream(dir_ / "CRT.txt", std::ios::binary) << "0 0 0 0 1 1 1 2 2 3 3 4 4 5\r\n"
+                                                    << "0 0 0 1 1 1 2 2 3 4 5 6 7 -2147483648\r\n";
+  testing::internal::CaptureStderr();
+  TForm1 form;
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string line = "CRT.txt：2行目の14番目の損害が範囲外です（-2147483648、使えるのは-9999から9999まで）";
+  EXPECT_FALSE(form.StartedUp());
+  EXPECT_NE(said.find(line + "\n"), std::string::npos) << said;
+  EXPECT_EQ(plat::DecodeCP932(form.StartupRefusal()), line);
+
+  // The notice the program shows before it ends.
+  std::string caption, text;
+  std::function<void()> answer = [&] {
+    auto* box = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+    if (!box) {
+      QTimer::singleShot(10, answer);
+      return;
+    }
+    caption = box->windowTitle().toStdString();
+    text = box->Label1->text().toStdString();
+    box->Button1->click();
+  };
+  QTimer::singleShot(0, answer);
+  EXPECT_EQ(form.ReportFailedStartup(), 1);
+  EXPECT_EQ(caption, "エラー");
+  EXPECT_EQ(text, line);
+  EXPECT_EQ(Form2, nullptr) << "the box made for the notice is gone";
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
-// soak: plays the sample scenario to its ending for a range of seeds, the human side only ending
-// its phases and the computer playing the other side, and prints for each game the turns played,
-// the ending reached and every fault the checks after each phase found.
+// soak: plays a scenario (the sample one unless a file is named) to its ending for a range of
+// seeds, the human side only ending its phases and the computer playing the other side, and prints
+// for each game the turns played, the ending reached and every fault the checks after each phase
+// found. The combat results table and the pictures come from data/; a scenario file that the game
+// refuses prints "not started" and the reason.
 //
-//   soak <first-seed> <last-seed> [0|1|both]   the human side (as the scenario stores it: 1)
+//   soak <first-seed> <last-seed> [0|1|both] [scenario]   the human side (1 as the sample stores it)
 //
-// Ends with status 1 when a game faulted or did not reach its ending.
+// Ends with status 1 when a game faulted or did not reach its ending (a refused file included).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/Text.h"
 #include "support/TurnHarness.h"
 
 namespace {
@@ -26,12 +29,14 @@ const char* Ending(const testsupport::TSoakResult& r) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: soak <first-seed> <last-seed> [0|1|both]\n");
+    std::fprintf(stderr, "usage: soak <first-seed> <last-seed> [0|1|both] [scenario]\n");
     return 2;
   }
   const unsigned long long first = std::strtoull(argv[1], nullptr, 10);
   const unsigned long long last = std::strtoull(argv[2], nullptr, 10);
   const std::string sides = argc > 3 ? argv[3] : "both";
+  // Named from where soak was started; the games run inside data/.
+  const std::filesystem::path scenario = argc > 4 ? std::filesystem::absolute(argv[4]) : std::filesystem::path();
 
   int games = 0, failed = 0, turns = 0, battles = 0, byObjective = 0, byLastTurn = 0;
   double slowest = 0;
@@ -41,6 +46,7 @@ int main(int argc, char** argv) {
       if (sides != "both" && sides != std::to_string(side)) continue;
       testsupport::TSoakOptions options;
       options.dataDir = std::filesystem::path(CORVANE_SOURCE_DIR) / "data";
+      options.scenario = scenario;
       options.seed = seed;
       options.playerSide = side;
       const auto start = std::chrono::steady_clock::now();
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
                   seed, side, Ending(r), r.winner, r.finalTurn, r.lastTurn, r.victoryPoints, r.computerPhases,
                   r.slowestComputerPhase, r.computerMoves, r.battles, r.faults.size(),
                   static_cast<unsigned long long>(r.digest), seconds);
+      if (!r.started && !r.refusal.empty()) std::printf("  %s\n", plat::EscapeControlBytes(r.refusal).c_str());
       for (std::size_t i = 0; i < r.faults.size() && i < 20; ++i) std::printf("  %s\n", r.faults[i].c_str());
       std::fflush(stdout);
     }

@@ -107,11 +107,10 @@ void PaintTerrain(TPoint H) {
   } else if (const int city = FindCityAt(H.X, H.Y); city != -1) {
     // A second city on one hex would count twice in the game: the chip is repainted only.
     cell.Terrain = WithOwnerBit(SelectedChip, Cities[city].Side);
-  } else if (Form9ShowForHex(H.X, H.Y)) {
-    // The new city's chip goes to the city's own hex (the dialog may have moved it).
-    const int added = NextCityIndex - 1;
-    if (added >= 1 && added < EditorCitySlots && OnMapHex(Cities[added].X, Cities[added].Y))
-      HexMap[Cities[added].X][Cities[added].Y].Terrain = WithOwnerBit(SelectedChip, Cities[added].Side);
+  } else {
+    // The new-city dialog puts the chip on the city's own hex with its owner bit (the dialog may
+    // have moved the city off H); declined or refused, H keeps its chip.
+    Form9ShowForHex(H.X, H.Y);
   }
   RedrawMap();
 }

@@ -72,7 +72,7 @@ bool AddUnit(int Index, const TNewUnit& unit);
 // the name byte for byte, or -1 when none does.
 int FindUnitByName(std::string_view Name);
 
-// TForm7 for the new-unit dialog: the commanders (Rank 1 or 2) of the side on the map (OnMap 1),
+// TForm7 for the new-unit dialog: the commanders (Rank above 0) of the side on the map (OnMap 1),
 // slots 1..140 in order. The chosen line's slot, or -1 (CANCEL, the close box, or no candidate,
 // when the window is not shown).
 int ChooseHQUnit(int side);

@@ -24,11 +24,13 @@ int main(int argc, char** argv) {
   plat::LoadQtTranslations();
   InstallGameRoutines();
 
-  // The main window is created first: its start-up touches no other window.
+  // The main window is created first: its start-up touches no other window. A start-up that
+  // cannot complete is told, and the program ends with a failure.
   auto* form1 = new TForm1();
   if (!form1->StartedUp()) {
+    const int status = form1->ReportFailedStartup();
     delete form1;
-    return 0;
+    return status;
   }
   new TForm2();
   new TForm3();

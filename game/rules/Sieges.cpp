@@ -1,6 +1,8 @@
 #include "game/rules/Sieges.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "game/rules/StartRoutines.h"
 #include "game/rules/Header.h"
@@ -19,6 +21,13 @@ constexpr std::int32_t kSiegeProgress[4][6] = {
 
 int Die() { return plat::Random(6) + 1; }
 
+// The balance moved by delta, held at the ends of the range a loaded game may have, so that every
+// save of the game loads again.
+void AddVictoryPoints(std::int32_t delta) {
+  const std::int64_t sum = std::int64_t{VictoryPoints} + delta;
+  VictoryPoints = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, -kMaxVictoryPoints, kMaxVictoryPoints));
+}
+
 }  // namespace
 
 void ChangeCityOwner(int city) {
@@ -29,11 +38,11 @@ void ChangeCityOwner(int city) {
   if (terrain < 8 || terrain > 13) return;
   terrain = (terrain & ~1) | side;
   if (side == 1) {
-    if (terrain == 9) VictoryPoints += 1;
-    if (terrain == 11) VictoryPoints += 2;
+    if (terrain == 9) AddVictoryPoints(1);
+    if (terrain == 11) AddVictoryPoints(2);
   } else {
-    if (terrain == 8) VictoryPoints -= 1;
-    if (terrain == 10) VictoryPoints -= 2;
+    if (terrain == 8) AddVictoryPoints(-1);
+    if (terrain == 10) AddVictoryPoints(-2);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game/rules/Supply.h"
 #include "model/MapPictures.h"
 #include "model/Refusal.h"
+#include "model/ScenarioRecord.h"
 #include "platform/core/BlockFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
@@ -129,14 +130,17 @@ std::string GetField(std::string_view line, std::string_view sep, int n) {
   return std::string(field);
 }
 
-bool LoadCRT(const std::string& fileName) {
+bool LoadCRT(const std::string& fileName, std::string* why) {
+  const auto refuse = [&](const std::string& reason) {
+    const std::string line = RefusalLine(fileName, reason);
+    plat::PrintErrorLine(line);
+    if (why) *why = line;
+    return false;
+  };
   plat::TStringList lines;
   plat::TFileError error;
   const auto load = [&lines](const auto& path, auto* e) { return lines.LoadFromFile(path, e); };
-  if (!plat::WithResolvedName(fileName, error, load)) {
-    plat::PrintErrorLine(RefusalLine(fileName, error.Reason()));
-    return false;
-  }
+  if (!plat::WithResolvedName(fileName, error, load)) return refuse(error.Reason());
   // The table has die rows 1..40; lines past the 40th have no row to go to.
   std::int32_t table[41][41];
   std::memcpy(table, CombatResultsTable, sizeof table);
@@ -144,11 +148,13 @@ bool LoadCRT(const std::string& fileName) {
   for (int l = 0; l < usable; ++l) {
     for (int k = 0; k < 14; ++k) {
       std::int32_t v;
-      if (!ParseInt32(GetField(lines.Strings[l], " ", k), v)) {
-        plat::PrintErrorLine(RefusalLine(fileName, std::to_string(l + 1) +
-                                                       SJ("行目に一つの空白で区切った整数が14個ありません")));
-        return false;
-      }
+      if (!ParseInt32(GetField(lines.Strings[l], " ", k), v))
+        return refuse(std::to_string(l + 1) + SJ("行目に一つの空白で区切った整数が14個ありません"));
+      // The battle takes the size of a loss; one beyond every step on the map is no loss it can take.
+      if (v < -kMaxCombatLoss || v > kMaxCombatLoss)
+        return refuse(std::to_string(l + 1) + SJ("行目の") + std::to_string(k + 1) + SJ("番目の損害が範囲外です（") +
+                      std::to_string(v) + SJ("、使えるのは") + std::to_string(-kMaxCombatLoss) + SJ("から") +
+                      std::to_string(kMaxCombatLoss) + SJ("まで）"));
       table[k][l + 1] = v;
     }
   }

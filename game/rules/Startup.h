@@ -16,10 +16,11 @@ void FillBuiltInTables();
 void ResetUnits();
 
 // Fills CombatResultsTable from a text file of lines of 14 integers separated by single blanks,
-// line L giving die row L + 1 (only the first 40 lines). False when the file cannot be read or a
-// line holds fewer than 14 integers; one line on standard error then names the file and the
-// reason (the line's number, or why the file was refused).
-bool LoadCRT(const std::string& fileName);
+// line L giving die row L + 1 (only the first 40 lines). False, the table unchanged, when the file
+// cannot be read, a line holds fewer than 14 integers or a value is a loss the battle cannot take
+// (beyond kMaxCombatLoss either way); one line on standard error then names the file and the
+// reason (the line and the value, or why the file was refused), and why receives that line.
+bool LoadCRT(const std::string& fileName, std::string* why = nullptr);
 
 // Field n (0-based) of a line whose fields are separated by sep; beyond the last: empty.
 std::string GetField(std::string_view line, std::string_view sep, int n);

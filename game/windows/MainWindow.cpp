@@ -1,7 +1,10 @@
 #include "game/windows/MainWindow.h"
 
+#include <memory>
+
 #include "game/rules/Header.h"
 #include "game/windows/Resources.h"
+#include "game/windows/dialogs/NoticeDialog.h"
 #include "game/rules/Startup.h"
 #include "model/MapPictures.h"
 #include "model/Refusal.h"
@@ -92,13 +95,22 @@ void TForm1::FormCreate() {
   // 6. to 11.
   InitialiseGameState();
   // 12. Without a combat results table the game cannot run.
-  if (!LoadCRT("CRT.txt")) return;
+  startupRefusal_.clear();
+  if (!LoadCRT("CRT.txt", &startupRefusal_)) return;
   // 13. The hex mask from the hex-shape picture of the window's design.
   LoadHexShape(Image7);
   BuildHexMask(Image7);
   // 14.
   Phase = phScenarioSelect;
   startedUp_ = true;
+}
+
+int TForm1::ReportFailedStartup() {
+  std::unique_ptr<TForm2> made;
+  if (!Form2) made = std::make_unique<TForm2>();
+  Form2->ShowNotice(SJ("エラー"), startupRefusal_);
+  if (made) Form2 = nullptr;
+  return 1;
 }
 
 void TForm1::FormDestroy() {

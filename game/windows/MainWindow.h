@@ -33,6 +33,13 @@ public:
   // False when start-up could not complete (the combat results table could not be read): the
   // program then ends without showing the window.
   bool StartedUp() const { return startedUp_; }
+  // Why start-up could not complete: the refused file and the reason ("CRT.txt：…"), as standard
+  // error had it; empty after a start-up that completed.
+  const std::string& StartupRefusal() const { return startupRefusal_; }
+  // A start-up that could not complete, told to the player: a notice (caption "エラー") with the
+  // refusal, in the message box (made here when the program has none yet). Returns the program's
+  // exit status, 1.
+  int ReportFailedStartup();
 
   // ---- Start-up and shutdown (MainWindow.cpp) ----
 
@@ -184,6 +191,7 @@ private:
   void CreateUnitPanel();
   void CreateMoveAnimation();
   bool startedUp_ = false;
+  std::string startupRefusal_;
   std::function<bool()> animationStep_;  // the step of the move animation running
 };
 

@@ -133,7 +133,16 @@ bool OpenTemporary(const fs::path& temp, Fd& fd, TFileError* error) {
     fd.Reset(raw);
     if (raw < 0) {
       if (err == ELOOP || err == EISDIR || err == ENXIO || (err == EEXIST && attempt)) {
-        if (::unlink(temp.c_str()) != 0) ::rmdir(temp.c_str());
+        if (::unlink(temp.c_str()) != 0 && ::rmdir(temp.c_str()) != 0) {
+          // A folder with something in it is not ours to clear away.
+          struct stat in{};
+          if (::lstat(temp.c_str(), &in) == 0 && S_ISDIR(in.st_mode)) {
+            TFileError e(TFileError::Kind::InTheWay);
+            e.Writing = true;
+            e.Detail = temp.filename().string();  // ASCII, so CP932 as it stands
+            return Fail(error, e);
+          }
+        }
         continue;
       }
       return Fail(error, FromErrno(err, true));
@@ -171,6 +180,9 @@ std::string TFileError::Reason() const {
       return SJ("ファイルが大きすぎます（") + Num(Size) + SJ("バイト、上限は") + Num(Limit) + SJ("バイト）");
     case Kind::ReadOnly: return SJ("読み取り専用のファイルです");
     case Kind::BadName: return SJ("カレントフォルダの外を指す名前です");
+    case Kind::DanglingLink: return SJ("シンボリックリンクの先がありません");
+    case Kind::LinkLoop: return SJ("シンボリックリンクが循環しています");
+    case Kind::InTheWay: return SJ("一時ファイルの名前「") + Detail + SJ("」をフォルダがふさいでいるため書き込めません");
     case Kind::Invalid: return Detail;
     case Kind::System: break;
   }

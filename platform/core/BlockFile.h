@@ -19,6 +19,9 @@ struct TFileError {
     TooLarge,    // Size bytes (at least) where at most Limit are allowed
     ReadOnly,    // a file that may not be written, which a save does not replace
     BadName,     // a name that leads out of the current directory
+    DanglingLink,  // a name through a symbolic link to nothing
+    LinkLoop,    // a name through symbolic links that lead round in a loop
+    InTheWay,    // a folder with something in it holds the temporary's name (Detail: that name)
     Invalid,     // bytes that are not of the expected format; Detail says why
     System,      // any other failure: Errno, and whether it was in writing
   };

@@ -42,10 +42,18 @@ bool IsInside(const fs::path& inner, const fs::path& outer) {
   return std::next(o) == outer.end() && o->empty();
 }
 
+std::nullopt_t Refuse(TFileError* why, TFileError::Kind kind) {
+  if (why) *why = TFileError(kind);
+  return std::nullopt;
+}
+
+bool IsLoop(const std::error_code& ec) { return ec == std::errc::too_many_symbolic_link_levels; }
+
 } // namespace
 
-std::optional<fs::path> ResolveNameIn(const fs::path& base, std::string_view cp932Name) {
-  if (cp932Name.find('\0') != std::string_view::npos) return std::nullopt;
+std::optional<fs::path> ResolveNameIn(const fs::path& base, std::string_view cp932Name, TFileError* why) {
+  using Kind = TFileError::Kind;
+  if (cp932Name.find('\0') != std::string_view::npos) return Refuse(why, Kind::BadName);
   // Split the decoded text, not the raw bytes: 0x5C is also a trail byte of double-byte characters.
   const std::string name = DecodeCP932(cp932Name);
   std::vector<std::string> components;
@@ -56,7 +64,7 @@ std::optional<fs::path> ResolveNameIn(const fs::path& base, std::string_view cp9
     std::string c = name.substr(start, end - start);
     start = end + 1;
     if (c.empty() || c == ".") continue;
-    if (c == ".." || c.find(':') != std::string::npos) return std::nullopt;
+    if (c == ".." || c.find(':') != std::string::npos) return Refuse(why, Kind::BadName);
     components.push_back(std::move(c));
   }
 
@@ -76,25 +84,26 @@ std::optional<fs::path> ResolveNameIn(const fs::path& base, std::string_view cp9
   // write through it would create a file. Nothing can be read through such a link: refused.
   for (fs::path at = base; const fs::path& entry : result.lexically_relative(base)) {
     at /= entry;
-    std::error_code ec;
+    std::error_code ec, linkEc;
     if (fs::exists(fs::status(at, ec))) continue;
-    if (fs::is_symlink(fs::symlink_status(at, ec))) return std::nullopt;
+    if (fs::is_symlink(fs::symlink_status(at, linkEc)))
+      return Refuse(why, IsLoop(ec) ? Kind::LinkLoop : Kind::DanglingLink);
     break;
   }
   std::error_code ec;
   fs::path canonicalBase = fs::weakly_canonical(base.empty() ? fs::path(".") : base, ec);
-  if (ec) return std::nullopt;
+  if (ec) return Refuse(why, IsLoop(ec) ? Kind::LinkLoop : Kind::BadName);
   fs::path canonicalResult = fs::weakly_canonical(result.empty() ? fs::path(".") : result, ec);
-  if (ec) return std::nullopt;
-  if (!IsInside(canonicalResult, canonicalBase)) return std::nullopt;
+  if (ec) return Refuse(why, IsLoop(ec) ? Kind::LinkLoop : Kind::BadName);
+  if (!IsInside(canonicalResult, canonicalBase)) return Refuse(why, Kind::BadName);
   return result;
 }
 
-std::optional<fs::path> ResolveName(std::string_view cp932Name) {
+std::optional<fs::path> ResolveName(std::string_view cp932Name, TFileError* why) {
   std::error_code ec;
   fs::path cwd = fs::current_path(ec);
-  if (ec) return std::nullopt;
-  return ResolveNameIn(cwd, cp932Name);
+  if (ec) return Refuse(why, TFileError::Kind::BadName);
+  return ResolveNameIn(cwd, cp932Name, why);
 }
 
 } // namespace plat

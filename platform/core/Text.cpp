@@ -190,8 +190,31 @@ std::string_view CutCP932(std::string_view cp932, size_t n) {
   return cp932.substr(0, i);
 }
 
+std::string EscapeControlBytes(std::string_view utf8) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+      const auto d = static_cast<unsigned char>(utf8[++i]);
+      out += "\\u00";
+      out += kHex[d >> 4];
+      out += kHex[d & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 void PrintErrorLine(std::string_view cp932) {
-  const std::string line = DecodeCP932(cp932) + "\n";
+  const std::string line = EscapeControlBytes(DecodeCP932(cp932)) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -25,7 +25,13 @@ std::optional<std::string> EncodeCP932Strict(std::string_view utf8);
 // Cuts a CP932 text to at most n bytes without leaving a lone lead byte at the end.
 std::string_view CutCP932(std::string_view cp932, size_t n);
 
-// Writes one CP932 line to standard error, decoded for the terminal, with a line end.
+// UTF-8 text with its control characters written out, so that a file's name cannot break a line
+// or command the terminal: C0 controls and DEL as "\x1b", C1 controls (U+0080..U+009F) as
+// "\u0085". Everything else, backslashes included, stays as it is.
+std::string EscapeControlBytes(std::string_view utf8);
+
+// Writes one CP932 line to standard error, decoded for the terminal with its control characters
+// escaped (EscapeControlBytes), with a line end.
 void PrintErrorLine(std::string_view cp932);
 
 } // namespace plat

@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // CRT.txt: the first 40 lines, 14 numbers each, become die rows 1..40; any line short of its 14
-  // numbers refuses the whole file and leaves the table as it was.
+  // numbers, or with a loss beyond kMaxCombatLoss either way, refuses the whole file and leaves
+  // the table as it was.
   static std::int32_t table[41][41];
   for (int k = 0; k < 41; ++k)
     for (int r = 0; r < 41; ++r) table[k][r] = CombatResultsTable[k][r] = (k * 41 + r) * 7 + 1;
@@ -119,7 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t l = 0; l < lines.size() && l < 40; ++l) {
     const std::vector<std::string> fields = Fields(lines[l]);
     for (int k = 0; k < 14; ++k)
-      if (k >= static_cast<int>(fields.size()) || !Number(fields[k], table[k][l + 1])) valid = false;
+      if (k >= static_cast<int>(fields.size()) || !Number(fields[k], table[k][l + 1]) ||
+          table[k][l + 1] < -kMaxCombatLoss || table[k][l + 1] > kMaxCombatLoss)
+        valid = false;
   }
   testsupport::WriteFile("CRT.txt", bytes);
   if (QuietLoadCRT("CRT.txt") != valid) fuzzsupport::Fail("LoadCRT accepted a file with a bad line or refused a good one");

@@ -20,6 +20,7 @@
 #include "model/HexGeometry.h"
 #include "platform/core/Random.h"
 #include "platform/core/Round.h"
+#include "platform/core/Text.h"
 #include "support/GameState.h"
 #include "support/TestSupport.h"
 
@@ -278,14 +279,22 @@ TSoakResult PlaySampleGame(const TSoakOptions& options) {
   InitialiseGameState();
   TSoakResult result;
   const TCurrentDir inData(options.dataDir);
-  if (!LoadCRT("CRT.txt")) return result;
+  std::string why;
+  if (!LoadCRT("CRT.txt", &why)) {
+    result.refusal = plat::DecodeCP932(why);
+    return result;
+  }
 
-  std::filesystem::path scenario = options.dataDir / "shirasagi.dat";
+  std::filesystem::path scenario =
+      options.scenario.empty() ? options.dataDir / "shirasagi.dat" : options.dataDir / options.scenario;
   std::filesystem::path switched;
   if (options.playerSide != 1) {
     // The same scenario with the human on side 0, from a file of our own.
     auto record = std::make_unique<TScenarioRecord>();
-    if (ReadScenarioFile(scenario, *record).Refused()) return result;
+    if (TRefusal read = ReadScenarioFile(scenario, *record); read.Refused()) {
+      result.refusal = scenario.filename().string() + "：" + plat::DecodeCP932(read.Reason);
+      return result;
+    }
     record->PlayerSide = 0;
     record->ComputerSide = 1;
     record->ActiveSide = 0;
@@ -305,6 +314,10 @@ TSoakResult PlaySampleGame(const TSoakOptions& options) {
   {
     TTurnWatch watch(ui);
     result.started = StartGameFromFile(scenario, true);
+    // The notice's last line names the file and the reason.
+    if (!result.started)
+      for (const std::string& entry : ui.log)
+        if (entry.rfind("notice ", 0) == 0) result.refusal = entry.substr(entry.find_last_of("\r|") + 1);
     watch.AfterPhase("start");
     for (int n = 0; result.started && Phase != phScenarioSelect && n < options.phaseLimit; ++n) {
       EndPhase();

@@ -113,9 +113,10 @@ private:
   std::function<void(TPoint)> previousBattle_;
 };
 
-// One whole game of the sample scenario.
+// One whole game of the sample scenario, or of any scenario file.
 struct TSoakOptions {
   std::filesystem::path dataDir;  // the folder of shirasagi.dat, CRT.txt and the pictures
+  std::filesystem::path scenario; // the file played (absolute, or in dataDir); empty: shirasagi.dat
   std::uint64_t seed = 1;
   int playerSide = 1;             // 1 as the scenario stores it; 0 switched in the loaded record
   int phaseLimit = 400;           // phase ends after which the game is given up
@@ -123,6 +124,7 @@ struct TSoakOptions {
 
 struct TSoakResult {
   bool started = false;           // the scenario loaded and the game began
+  std::string refusal;            // why it did not: "<file>：<reason>" (UTF-8), when it did not
   bool ended = false;             // the ending was reached (phase 0)
   int winner = -1;
   bool byObjective = false;       // side 1's city stands on the objective
@@ -138,7 +140,7 @@ struct TSoakResult {
   std::vector<std::string> faults;
 };
 
-// Plays the sample scenario from 新規 to its ending: the generator seeded, the windows scripted
+// Plays the scenario from 新規 to its ending: the generator seeded, the windows scripted
 // (every wait returns at once, every question answered as cancelled), the music off, the battles
 // those of the routine table, the human side ending each of its phases at once, and the checks of
 // TTurnWatch after every phase. The game state is reset first and left as the game ended.

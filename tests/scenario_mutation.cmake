@@ -1,0 +1,1 @@
+corvane_test(scenario_mutation_test scenario_mutation_test.cpp LIBS game_test_support test_support)
