@@ -340,6 +340,8 @@ TEST_F(EditorFilesTest, AUnitPictureThatFailsGetsABlankIconAndOneNotice) {
   EXPECT_EQ(ImageList1.Image(0)->Pixel(10, 10), plat::RGB(200, 0, 0));
   EXPECT_EQ(ImageList1.Image(1)->Pixel(10, 10), plat::clWhite) << "blank";
   EXPECT_EQ(ImageList1.Image(3)->Pixel(10, 10), plat::RGB(0, 200, 0));
+  EXPECT_EQ(UnitPictureBitmap.Pixel(59, 59), plat::RGB(0, 200, 0)) << "the last picture named, whole";
+  EXPECT_EQ(UnitPictureBitmap.Width(), 60);
   EXPECT_TRUE(ChipBitmap == chips);
   EXPECT_EQ(ChipPictureName.View(), "\\image\\nochips.bmp") << "kept, so a save writes it back";
 }

@@ -76,38 +76,41 @@ struct TLoadedPictures {
   std::int32_t ReadyIcon[MaxUnitSlot + 1];
   std::int32_t MovedIcon[MaxUnitSlot + 1];
   plat::TBitmap LastUnitPicture;
-  bool AnyUnitPicture = false;
+  std::string LastName;  // the last unit picture named, whose picture LastUnitPicture keeps
   plat::TBitmap Ending;
   bool HasEnding = false;
   plat::TBitmap Chips;
   bool HasChips = false;
 
-  // Each stored name is decoded once per load.
-  std::map<std::string, plat::TBitmap, std::less<>> Decoded;
+  // Each unit picture is decoded once per load: a name met again copies the icon made from it
+  // first (-1: it failed, and gets another blank icon).
+  std::map<std::string, int, std::less<>> FirstIcon;
   std::map<std::string, std::string, std::less<>> FailedReason;
   std::vector<std::string> Failed;  // in the order met
 
-  // The picture a stored name gives, or nullptr when it cannot be loaded.
-  const plat::TBitmap* Load(std::string_view name) {
-    if (auto known = Decoded.find(name); known != Decoded.end()) return &known->second;
-    if (FailedReason.find(name) != FailedReason.end()) return nullptr;
-    plat::TBitmap picture;
-    if (TRefusal why = LoadStoredPicture(name, picture); why.Refused()) {
+  bool Load(std::string_view name, plat::TBitmap& into) {
+    if (FailedReason.find(name) != FailedReason.end()) return false;
+    if (TRefusal why = LoadStoredPicture(name, into); why.Refused()) {
       FailedReason.emplace(std::string(name), why.Reason);
       Failed.emplace_back(name);
-      return nullptr;
+      return false;
     }
-    return &Decoded.emplace(std::string(name), std::move(picture)).first->second;
+    return true;
   }
 
   // The icon of a unit picture: the picture's top-left part, or a blank one when it failed.
   std::int32_t AddIcon(std::string_view name) {
-    AnyUnitPicture = true;
-    if (const plat::TBitmap* picture = Load(name)) {
-      LastUnitPicture = *picture;
-      return Icons.Add(*picture);
+    if (auto known = FirstIcon.find(name); known != FirstIcon.end()) {
+      if (known->second < 0) return Icons.Add(plat::TBitmap());
+      const plat::TBitmap icon = *Icons.Image(known->second);  // a copy: the list grows
+      return Icons.Add(icon);
     }
-    return Icons.Add(plat::TBitmap());
+    plat::TBitmap picture;
+    const bool loaded = Load(name, picture);
+    const int index = Icons.Add(picture);  // an empty picture gives a blank icon
+    FirstIcon.emplace(std::string(name), loaded ? index : -1);
+    if (loaded && name == LastName) LastUnitPicture = std::move(picture);
+    return index;
   }
 };
 
@@ -115,6 +118,10 @@ struct TLoadedPictures {
 // editor never shows it, and a game save keeps its own values there).
 template <class Record>
 void LoadUnitPictures(const Record& r, TLoadedPictures& p) {
+  for (int n = 1; n <= MaxUnitSlot; ++n) {
+    if (!r.Units[n].ReadyPicture.IsEmpty()) p.LastName = r.Units[n].ReadyPicture.View();
+    if (!r.Units[n].MovedPicture.IsEmpty()) p.LastName = r.Units[n].MovedPicture.View();
+  }
   for (int n = 1; n <= MaxUnitSlot; ++n) {
     const TUnitRecord& u = r.Units[n];
     p.ReadyIcon[n] = u.ReadyIcon;  // an empty name keeps the stored index
@@ -126,16 +133,8 @@ void LoadUnitPictures(const Record& r, TLoadedPictures& p) {
 
 void LoadScenarioPictures(const TScenarioRecord& r, TLoadedPictures& p) {
   LoadUnitPictures(r, p);
-  if (!r.EndingPictureName.IsEmpty())
-    if (const plat::TBitmap* picture = p.Load(r.EndingPictureName.View())) {
-      p.Ending = *picture;
-      p.HasEnding = true;
-    }
-  if (!r.ChipPictureName.IsEmpty())
-    if (const plat::TBitmap* picture = p.Load(r.ChipPictureName.View())) {
-      p.Chips = *picture;
-      p.HasChips = true;
-    }
+  if (!r.EndingPictureName.IsEmpty()) p.HasEnding = p.Load(r.EndingPictureName.View(), p.Ending);
+  if (!r.ChipPictureName.IsEmpty()) p.HasChips = p.Load(r.ChipPictureName.View(), p.Chips);
 }
 
 // One notice for every picture of the load that failed.
@@ -161,7 +160,7 @@ void TakeCommonPart(const Record& r, TLoadedPictures& p, bool withVictoryPointTa
     Units[n].MovedIcon = p.MovedIcon[n];
   }
   ImageList1 = std::move(p.Icons);
-  if (p.AnyUnitPicture) UnitPictureBitmap = std::move(p.LastUnitPicture);
+  if (!p.LastUnitPicture.Empty()) UnitPictureBitmap = std::move(p.LastUnitPicture);
 
   NextUnitIndex = 1;
   for (int n = MaxUnitSlot; n >= 0; --n)
