@@ -5,6 +5,9 @@
 // ActionAllowance at 15 (the editor's maximum), and with the rolled points or, the worst case,
 // every unit of the side at its whole allowance. The movement floods of one phase are counted by
 // their move points (the link wraps MoveRangeOwn and MoveRangeOther) and printed once per case.
+// The rows named open_ground play the same on the open-ground variant of the sample
+// (data/open_ground.dat: every hex without a city open ground, no rivers, every allowance 15),
+// the costliest map of this kind for the computer's floods.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -35,30 +38,36 @@ struct TLoaded {
   TCityRecord cities[CityStoreSize];
   std::int32_t nextCity, victoryPoints, replacement[3];
 };
-TLoaded g_loaded;
+TLoaded g_sample, g_openGround;
+
+void Keep(TLoaded& loaded) {
+  std::memcpy(loaded.map, HexMap, sizeof HexMap);
+  std::memcpy(loaded.units, Units, sizeof Units);
+  std::memcpy(loaded.cities, Cities, sizeof Cities);
+  loaded.nextCity = NextCityIndex;
+  loaded.victoryPoints = VictoryPoints;
+  std::memcpy(loaded.replacement, ReplacementPoints, sizeof ReplacementPoints);
+}
 
 void Prepare() {
   static const bool kept = [] {
+    LoadOpenGroundScenario("computer_phase_bench");
+    Keep(g_openGround);
     LoadSampleScenarioOnce("computer_phase_bench", true);
-    std::memcpy(g_loaded.map, HexMap, sizeof HexMap);
-    std::memcpy(g_loaded.units, Units, sizeof Units);
-    std::memcpy(g_loaded.cities, Cities, sizeof Cities);
-    g_loaded.nextCity = NextCityIndex;
-    g_loaded.victoryPoints = VictoryPoints;
-    std::memcpy(g_loaded.replacement, ReplacementPoints, sizeof ReplacementPoints);
+    Keep(g_sample);
     return true;
   }();
   (void)kept;
 }
 
 // The state at the start of the computer's phase in turn 2 with `side` as the computer.
-void StartPhase(int side, bool fifteen, bool full) {
-  std::memcpy(HexMap, g_loaded.map, sizeof HexMap);
-  std::memcpy(Units, g_loaded.units, sizeof Units);
-  std::memcpy(Cities, g_loaded.cities, sizeof Cities);
-  NextCityIndex = g_loaded.nextCity;
-  VictoryPoints = g_loaded.victoryPoints;
-  std::memcpy(ReplacementPoints, g_loaded.replacement, sizeof ReplacementPoints);
+void StartPhase(const TLoaded& loaded, int side, bool fifteen, bool full) {
+  std::memcpy(HexMap, loaded.map, sizeof HexMap);
+  std::memcpy(Units, loaded.units, sizeof Units);
+  std::memcpy(Cities, loaded.cities, sizeof Cities);
+  NextCityIndex = loaded.nextCity;
+  VictoryPoints = loaded.victoryPoints;
+  std::memcpy(ReplacementPoints, loaded.replacement, sizeof ReplacementPoints);
   ComputerSide = side;
   PlayerSide = 1 - side;
   Turn = 2;
@@ -75,14 +84,11 @@ void StartPhase(int side, bool fifteen, bool full) {
       if (u.OnMap != 0 && u.Side == side) u.ActionPoints = u.TurnStartPoints = u.OwnPoints = u.ActionAllowance;
 }
 
-void BM_ComputerPhase(benchmark::State& state) {
-  Prepare();
-  const int side = static_cast<int>(state.range(0));
-  const bool fifteen = state.range(1) != 0;
-  const bool full = state.range(2) != 0;
+void RunPhases(benchmark::State& state, const char* scenario, const TLoaded& loaded, int side, bool fifteen,
+               bool full) {
   for (auto _ : state) {
     state.PauseTiming();
-    StartPhase(side, fifteen, full);
+    StartPhase(loaded, side, fifteen, full);
     g_floods.clear();
     g_counting = true;
     state.ResumeTiming();
@@ -100,12 +106,23 @@ void BM_ComputerPhase(benchmark::State& state) {
   state.counters["floods"] = floods;
   state.counters["flood_points"] = points;
   state.counters["most_points"] = most;
-  static std::map<std::tuple<int, bool, bool>, bool> printed;
-  if (!printed[{side, fifteen, full}]) {
-    printed[{side, fifteen, full}] = true;
-    std::fprintf(stderr, "computer side %d%s%s: %d floods, move points (points x floods):%s\n", side,
+  static std::map<std::tuple<const char*, int, bool, bool>, bool> printed;
+  if (!printed[{scenario, side, fifteen, full}]) {
+    printed[{scenario, side, fifteen, full}] = true;
+    std::fprintf(stderr, "%s, computer side %d%s%s: %d floods, move points (points x floods):%s\n", scenario, side,
                  fifteen ? ", allowance 15" : "", full ? ", whole allowance" : "", floods, histogram.c_str());
   }
+}
+
+void BM_ComputerPhase(benchmark::State& state) {
+  Prepare();
+  RunPhases(state, "sample", g_sample, static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0);
+}
+
+// Every allowance of the open-ground scenario is 15 already.
+void BM_ComputerPhase_open_ground(benchmark::State& state) {
+  Prepare();
+  RunPhases(state, "open ground", g_openGround, static_cast<int>(state.range(0)), false, state.range(1) != 0);
 }
 
 }  // namespace
@@ -125,4 +142,8 @@ extern "C" void __wrap__Z14MoveRangeOtheriiiii(int X, int Y, int MP, int carried
 BENCHMARK(BM_ComputerPhase)
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->ArgNames({"computer_side", "fifteen", "full"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputerPhase_open_ground)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"computer_side", "full"})
     ->Unit(benchmark::kMillisecond);

@@ -23,3 +23,12 @@ void LoadSampleScenarioOnce(const char* bench, bool withCRT) {
     std::exit(1);
   }
 }
+
+void LoadOpenGroundScenario(const char* bench) {
+  testsupport::ResetGameState();
+  InitialiseGameState();
+  if (!testsupport::LoadDataScenario("open_ground.dat")) {
+    std::fprintf(stderr, "%s: the open-ground scenario data/open_ground.dat is missing or refused\n", bench);
+    std::exit(1);
+  }
+}

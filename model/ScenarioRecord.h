@@ -197,9 +197,10 @@ constexpr std::int32_t kMaxSiegeCounter = 9;
 constexpr std::int32_t kMaxTurn = 255;
 constexpr std::int32_t kMaxLastTurn = 50;
 // Captures move the balance by 1 or 2 and back again: the balance stays near what the scenario
-// gave it, which the editor does not set.
+// gave it, which the editor does not set. The game holds it inside this range as it plays.
 constexpr std::int32_t kMaxVictoryPoints = 1000;
-// The player's points are capped at 50; the computer's grow by at most 20 a turn.
+// The player's points are capped at 50; the computer's grow by at most 20 a turn and are held
+// inside this range as they grow.
 constexpr std::int32_t kMaxReplacementPoints = 99999;
 constexpr std::int32_t kMaxOutOfSupplyLoss = 20;
 // Reals: the editor's 0.0..3.0 for the ratio; the air factor multiplies the defence.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
+#include "game/rules/MoveRules.h"
 #include "support/GameState.h"
 #include "support/TurnHarness.h"
 
@@ -41,6 +43,51 @@ TEST(ComputerSoakTest, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(first.digest, again.digest);
   EXPECT_EQ(first.battles, again.battles);
   EXPECT_EQ(first.finalTurn, again.finalTurn);
+  testsupport::ResetGameState();
+}
+
+// The floods' replays change nothing in a game: the same games with them switched off, on the
+// open-ground scenario (where the computer's floods replay most) and the sample, for either side as
+// the computer (the long games of the human on side 1 for their first ten turns).
+TEST(ComputerSoakTest, GamesWithoutTheFloodReplaysAreTheSame) {
+  struct Case {
+    const char* scenario;
+    std::uint64_t seed;
+    int playerSide;
+    int phaseLimit;
+  };
+  for (const Case& c : {Case{"open_ground.dat", 1, 1, 30}, Case{"open_ground.dat", 3, 0, 400},
+                        Case{"shirasagi.dat", 4, 1, 400}}) {
+    SCOPED_TRACE(testing::Message() << c.scenario << ", seed " << c.seed << ", human side " << c.playerSide);
+    auto play = [&] {
+      testsupport::TSoakOptions options;
+      options.dataDir = std::filesystem::path(CORVANE_SOURCE_DIR) / "data";
+      options.scenario = options.dataDir / c.scenario;
+      options.seed = c.seed;
+      options.playerSide = c.playerSide;
+      options.phaseLimit = c.phaseLimit;
+      return testsupport::PlaySampleGame(options);
+    };
+    const std::int64_t replaysBefore = FloodMemoReplays();
+    const testsupport::TSoakResult replayed = play();
+    const std::int64_t replaysAfter = FloodMemoReplays();
+    if (std::string(c.scenario) == "open_ground.dat") {
+      EXPECT_GT(replaysAfter, replaysBefore);
+    }
+    const testsupport::TSoakResult plain = [&] {
+      const testsupport::TFloodsWithoutReplays withoutReplays;
+      return play();
+    }();
+    EXPECT_EQ(FloodMemoReplays(), replaysAfter);
+    ASSERT_TRUE(plain.started);
+    EXPECT_GT(plain.computerMoves, 0);
+    EXPECT_EQ(replayed.digest, plain.digest);
+    EXPECT_EQ(replayed.ended, plain.ended);
+    EXPECT_EQ(replayed.winner, plain.winner);
+    EXPECT_EQ(replayed.finalTurn, plain.finalTurn);
+    EXPECT_EQ(replayed.computerMoves, plain.computerMoves);
+    EXPECT_EQ(replayed.battles, plain.battles);
+  }
   testsupport::ResetGameState();
 }
 

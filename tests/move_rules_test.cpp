@@ -1,11 +1,13 @@
 // Step prices, zones of control and the range floods, checked on small maps and against the
-// literal recursion on random ones.
+// literal recursion on random ones; the floods of many points with their replayed runs against the
+// same floods without them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/GameState.h"
@@ -13,6 +15,7 @@
 #include "model/HexGeometry.h"
 #include "game/rules/MoveRules.h"
 #include "game/rules/Startup.h"
+#include "game/rules/Supply.h"
 #include "move_reference.h"
 
 namespace {
@@ -830,6 +833,147 @@ TEST(MoveRulesRandomTest, DeepOpenGroundFloodMatchesTheLiteralRecursion) {
   const std::string diff = Compare([] { MoveRangeOwn(14, 14, 12, 0, 0); },
                                    [] { moveref::MoveRangeOwn(14, 14, 12, 0, 0); });
   EXPECT_EQ(diff, "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Floods of 14 to 20 points over even ground, where the floods replay the runs that they would make
+// again unchanged: against the same floods with the replays switched off (which the tests above hold
+// to the literal recursion), and against the literal recursion where it stays quick.
+
+// One operation with the replays and without, from the same grids.
+template <typename Op>
+std::string CompareWithPlain(Op op) {
+  return Compare([&] { op(); },
+                 [&] {
+                   const testsupport::TFloodsWithoutReplays plain;
+                   op();
+                 });
+}
+
+// Open ground with a little rough ground, a few rivers, roads, fords and sea, and the units and
+// cities of RandomMap::Build.
+void BuildEvenMap(RandomMap& map) {
+  map.Build();
+  for (int x = 0; x < 30; ++x)
+    for (int y = 0; y < 30; ++y) {
+      THexCell& hex = HexMap[x][y];
+      for (int d = 0; d < 6; ++d) hex.River[d] = hex.Road[d] = 0;
+      if (hex.Terrain >= 8 && hex.Terrain <= 13) continue;
+      static const int rare[] = {0, 2, 2, 3, 4, 5, 7, 14};
+      hex.Terrain = map.Chance(0.9) ? 1 : rare[map.Int(0, 7)];
+    }
+  for (int x = 0; x < 30; ++x)
+    for (int y = 0; y < 30; ++y)
+      for (int d = 1; d <= 6; ++d) {
+        int nx = x, ny = y;
+        HexNeighbour(x, y, d, nx, ny);
+        if (!OnMapHex(nx, ny)) continue;
+        if (map.Chance(0.004)) HexMap[x][y].River[d - 1] = HexMap[nx][ny].River[Opposite(d) - 1] = 1;
+        if (map.Chance(0.01)) HexMap[x][y].Road[d - 1] = HexMap[nx][ny].Road[Opposite(d) - 1] = 1;
+      }
+}
+
+// Every range operation and the flood step of either side, by kind 0..6.
+void RunFloodOperation(int kind, int x, int y, int mp, int row, const std::string& path, int e) {
+  switch (kind) {
+    case 0: MoveRangeOwn(x, y, mp, 0, row); break;
+    case 1: MoveRangeOther(x, y, mp, 0, row); break;
+    case 2: MoveRangeOwnWithPorts(x, y, mp, 0, row); break;
+    case 3: MoveRangeOtherWithPorts(x, y, mp, 0, row); break;
+    case 4: AddMoveRangeOwnWithPorts(x, y, mp, 0, row); break;
+    case 5: MoveFloodOwn(x, y, path, row, 0, e, mp); break;
+    default: MoveFloodOther(x, y, path, row, 0, e, mp); break;
+  }
+}
+
+TEST(MoveRulesRandomTest, FloodsOfManyPointsMatchTheFloodsWithoutReplays) {
+  const std::int64_t replaysBefore = FloodMemoReplays();
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    RandomMap map(9000 + seed);
+    BuildEvenMap(map);
+    for (int op = 0; op < 2; ++op) {
+      int x, y;
+      map.Start(x, y);
+      const int mp = map.Int(15, 20);
+      const int row = map.Chance(0.8) ? 0 : map.Int(0, 7);
+      const int kind = map.Int(0, 6);
+      std::string path = map.Path();
+      int px = x, py = y;
+      PrevHexOnPath(x, y, path, px, py);
+      if (!OnMapHex(px, py)) path = "0";
+      const int e = map.Int(0, 7);
+      if (map.Chance(0.3)) map.ScratchGrids();
+      else ResetMoveGrids();
+      const std::string diff = CompareWithPlain([&] { RunFloodOperation(kind, x, y, mp, row, path, e); });
+      ASSERT_EQ(diff, "") << "seed " << seed << " op " << op << " kind " << kind << " from " << x << "," << y
+                          << " mp " << mp << " row " << row << " side " << ActiveSide;
+    }
+  }
+  EXPECT_GT(FloodMemoReplays() - replaysBefore, 100000);  // the maps are of the kind that replays
+}
+
+TEST(MoveRulesRandomTest, OpenGroundFloodWithReplaysMatchesTheLiteralRecursion) {
+  // Fourteen points on open ground with a road, a river and enemy units: every kind of tie and of
+  // value that falls again, through replayed runs.
+  testsupport::ResetOpenGround();
+  HexMap[16][14].River[2] = HexMap[16][15].River[5] = 1;
+  for (int x = 8; x < 20; ++x) HexMap[x][17].Road[1] = HexMap[x + 1][17].Road[4] = 1;
+  for (auto [slot, x, y] : {std::tuple{1, 20, 12}, {2, 11, 9}}) {
+    Units[slot].OnMap = 1;
+    Units[slot].Side = 1;
+    Units[slot].X = static_cast<std::uint8_t>(x);
+    Units[slot].Y = static_cast<std::uint8_t>(y);
+  }
+  const std::int64_t replaysBefore = FloodMemoReplays();
+  const std::string diff = Compare([] { MoveRangeOwn(14, 14, 14, 0, 0); },
+                                   [] { moveref::MoveRangeOwn(14, 14, 14, 0, 0); });
+  EXPECT_EQ(diff, "");
+  EXPECT_GT(FloodMemoReplays(), replaysBefore);
+}
+
+// Each flood keeps its replays to itself: floods from the same hex with the same points after a
+// unit moved, a city changed hands, the supply grid was built again, and on a new map, each as
+// without replays.
+TEST(MoveRulesRandomTest, ReplaysNeverOutliveTheirFlood) {
+  const std::int64_t replaysBefore = FloodMemoReplays();
+  RandomMap map(4242);
+  BuildEvenMap(map);
+  ActiveSide = 0;
+  const int x = 14, y = 14;
+  for (int i = 1; i <= MaxUnitSlot; ++i)
+    if (Units[i].X == x && Units[i].Y == y) Units[i].OnMap = 0;
+  auto check = [&](const char* after) {
+    const std::string diff = CompareWithPlain([&] { MoveRangeOwn(x, y, 18, 0, 0); });
+    EXPECT_EQ(diff, "") << "after " << after;
+  };
+  check("the first flood");
+  check("the same flood again");
+
+  TUnitRecord& enemy = Units[MaxUnitSlot];  // an enemy unit moves next to the start
+  enemy.OnMap = 1;
+  enemy.Side = 1;
+  enemy.X = x + 1;
+  enemy.Y = y;
+  check("an enemy unit moved next to the start");
+  enemy.X = x + 3;
+  check("it moved on");
+  enemy.OnMap = 0;
+  check("it left the map");
+
+  TCityRecord& city = testsupport::AddCity(x - 2, y, 0, 8);
+  check("a city of the own side");
+  city.Side = 1;
+  HexMap[city.X][city.Y].Terrain = 9;
+  check("the city changed hands");
+
+  CalcSupply(0);
+  check("the supply grid was built again");
+
+  RandomMap other(4243);
+  BuildEvenMap(other);
+  ActiveSide = 0;
+  check("a new map");
+  EXPECT_GT(FloodMemoReplays(), replaysBefore);
 }
 
 }  // namespace

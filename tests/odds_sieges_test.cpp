@@ -121,6 +121,25 @@ TEST_F(RulesTest, AttackOdds) {
 
 // --- City ownership -------------------------------------------------------------------------------
 
+TEST_F(RulesTest, TheVictoryBalanceStaysInsideTheRangeALoadAccepts) {
+  // A save written at the end of the range must load again: the balance stops there.
+  const struct {
+    int start, side, terrain, expected;
+  } cases[] = {
+      {kMaxVictoryPoints - 1, 0, 10, kMaxVictoryPoints},
+      {kMaxVictoryPoints, 0, 8, kMaxVictoryPoints},
+      {-kMaxVictoryPoints + 1, 1, 11, -kMaxVictoryPoints},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    VictoryPoints = c.start;
+    AddCity(4, 7, c.side, c.terrain);
+    PlaceUnit(9, 1 - c.side, 4, 7);
+    UpdateCityOwnership();
+    EXPECT_EQ(VictoryPoints, c.expected) << c.start;
+  }
+}
+
 TEST_F(RulesTest, ACityHeldByTheOtherSideChangesOwnerWithItsVictoryPoints) {
   struct Case {
     const char* what;

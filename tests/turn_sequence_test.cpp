@@ -129,6 +129,16 @@ TEST_F(TurnSequenceTest, EveryOtherPhaseAndABusyGameIgnoreThePhaseEnd) {
   EXPECT_EQ(Turn, 4);
 }
 
+// The computer's points have no cap of their own, but they stay inside the range a load accepts,
+// so that the save of such a game loads again.
+TEST_F(TurnSequenceTest, TheComputersPointsStayInsideTheRangeALoadAccepts) {
+  Game(1, 0);
+  ReplacementPoints[0] = kMaxReplacementPoints - 2;
+  ReplacementTable[0][0] = ReplacementTable[0][1] = ReplacementTable[0][2] = 7;
+  EndPhase();
+  EXPECT_EQ(ReplacementPoints[0], kMaxReplacementPoints);
+}
+
 // Human on side 1: the turn 0 of a fresh game becomes 1 before it advances; the human's points
 // are topped up before the computer plays; the computer's units get 10 points before the roll.
 TEST_F(TurnSequenceTest, VariantAHandsTheTurnOverFromSide1) {

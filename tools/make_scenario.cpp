@@ -1,14 +1,20 @@
 // make_scenario: builds the sample scenario 「白鷺防衛戦」 through the game's own record code and
 // writes it as a scenario file.
 //
-//   make_scenario <output.dat>          writes the scenario
-//   make_scenario --show                prints the map, roads, rivers and forces for review
+//   make_scenario <output.dat>                 writes the scenario
+//   make_scenario --open-ground <output.dat>   writes its open-ground variant (below)
+//   make_scenario --show                       prints the map, roads, rivers and forces for review
 //
 // The battle: the White Heron league (白鷺軍, side 0) holds the west with its capital 鷺ノ宮 in the
 // north-west corner; the Red Crow army (赤鴉軍, side 1) attacks from its cities east of the river
 // 赤川. Between them lie the river, the mountain wall 鷲ヶ岳 with two passes, and, right around
 // the capital, the moat-like 白川. The attacker wins by raising its flag over 鷺ノ宮 (the
 // objective hex) or by holding enough of the defender's towns when the last turn ends.
+//
+// The open-ground variant (data/open_ground.dat) is the costliest map of this kind that the editor
+// can make for the computer's planning: the same forces, cities, roads and settings, every hex
+// without a city turned into open ground, no rivers, and every unit's action allowance at the
+// editor's maximum of 15.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -555,12 +561,29 @@ void FillReadOnlyFields(TScenarioRecord& r) {
   r.EndingPictureName.Assign(kEndingPicture);
 }
 
-void BuildScenario() {
+constexpr int kOpenGround = 1;
+constexpr int kMostAllowance = 15;
+
+// Every hex without a city becomes open ground and every river side goes; the roads stay.
+void FlattenMap() {
+  for (int x = 0; x < MapSize; ++x)
+    for (int y = 0; y < MapSize; ++y) {
+      THexCell& hex = HexMap[x][y];
+      if (hex.Terrain < 8) hex.Terrain = kOpenGround;
+      for (auto& river : hex.River) river = 0;
+    }
+}
+
+void BuildScenario(bool openGround) {
   BuildTerrain();
   BuildRivers();
   BuildRoads();
+  if (openGround) FlattenMap();
   BuildCities();
   BuildUnits();
+  if (openGround)
+    for (int i = 1; i <= MaxUnitSlot; ++i)
+      if (Units[i].ArrivalTurn >= 0) Units[i].ActionAllowance = kMostAllowance;
   BuildSettings();
   std::memset(&ScenarioBuffer, 0, sizeof ScenarioBuffer);
   PackScenario();
@@ -641,15 +664,17 @@ void Show() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_scenario <output.dat> | --show\n");
+  const bool openGround = argc == 3 && std::string(argv[1]) == "--open-ground";
+  if (argc != 2 && !openGround) {
+    std::fprintf(stderr, "usage: make_scenario [--open-ground] <output.dat> | --show\n");
     return 2;
   }
-  BuildScenario();
-  if (std::string(argv[1]) == "--show") {
+  BuildScenario(openGround);
+  if (!openGround && std::string(argv[1]) == "--show") {
     Show();
     return 0;
   }
-  if (!plat::WriteBlockAtomic(argv[1], &ScenarioBuffer, sizeof ScenarioBuffer)) Fail(std::string("cannot write ") + argv[1]);
+  const char* output = argv[argc - 1];
+  if (!plat::WriteBlockAtomic(output, &ScenarioBuffer, sizeof ScenarioBuffer)) Fail(std::string("cannot write ") + output);
   return 0;
 }

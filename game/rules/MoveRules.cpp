@@ -146,13 +146,21 @@ int MostSteps(int row, int points) {
   return cheapest >= 1 ? std::clamp(points, 0, hexes) : hexes;
 }
 
-// kWidth: bytes per stored path, a multiple of 16; 0 chooses it per flood.
+bool FloodMemoOn = true;
+std::int64_t FloodMemoReplayCount = 0;
+
+// From this many points a flood keeps and replays its runs.
+constexpr int kMemoFloodPoints = 13;
+
+// kWidth: bytes per stored path, a multiple of 16; 0 chooses it per flood. The recursion comes in
+// two builds, M: with the memo of the runs below hexes with many points (kept and replayed, worth
+// its upkeep in floods of many points only) and without it.
 template <int kWidth>
 class FloodEngine {
  public:
   // Tabulates one flood of the given side and cost row whose steps all lie within `steps` of
-  // (cx, cy), for paths of at most maxPath characters.
-  void Prepare(bool own, int row, int cx, int cy, int steps, int maxPath);
+  // (cx, cy), for paths of at most maxPath characters, from a hex holding at most maxPoints.
+  void Prepare(bool own, int row, int cx, int cy, int steps, int maxPath, int maxPoints);
 
   // The start-of-range penalty: 4 when a neighbour's first unit belongs to the enemy.
   int StartPenalty(int x, int y) const {
@@ -185,45 +193,94 @@ class FloodEngine {
  private:
   template <int E>
   void SpreadFrom(int cell, int mp, int depth) {
-    if (CellParity(cell)) Children<E, 1>(cell, mp, depth);
-    else Children<E, 0>(cell, mp, depth);
+    if (memoFlood_) {
+      if (CellParity(cell)) Children<E, 1, true>(cell, mp, depth);
+      else Children<E, 0, true>(cell, mp, depth);
+    } else {
+      if (CellParity(cell)) Children<E, 1, false>(cell, mp, depth);
+      else Children<E, 0, false>(cell, mp, depth);
+    }
   }
 
   // A call into a hex of row parity P entered in direction E that passes the reach and price
   // tests (the caller made them).
-  template <int E, int P>
+  template <int E, int P, bool M>
   void Enter(int cell, int mp, int depth) {
     const int stopPrice = stop_[cell][E];
     if (mp >= stopPrice) [[unlikely]] {
       const int left = mp - stopPrice;
-      if (reach_[cell] < left) Store(cell, left, depth);
+      if (reach_[cell] < left) Store<M>(cell, left, depth);
       return;
     }
     const int left = mp - enter_[cell][E];
-    Store(cell, left, depth);
+    Store<M>(cell, left, depth);
     if (left < minEnter_) return;
-    if (left < twiceMinEnter_) Leaves<E, P>(cell, left, depth);
-    else Children<E, P>(cell, left, depth);
+    if (left < twiceMinEnter_) Leaves<E, P, M>(cell, left, depth);
+    else if (M && left >= kMemoPoints) Replayed<E, P>(cell, left, depth);
+    else Children<E, P, M>(cell, left, depth);
+  }
+
+  // The calls below a hex left with many points, answered from an earlier run of the same calls
+  // when that run changed no reach value and no reach value within its reach changed since (the
+  // calls read nothing else that changes during a flood, so they would make the same stores
+  // again, under the new path).
+  template <int E, int P>
+  void Replayed(int cell, int mp, int depth) {
+    if (changes_ >= kMostChanges) TurnMemoOff();  // before the change stamps could wrap round
+    if (memoOff_) {  // the rest of the flood runs without the memo's upkeep
+      Children<E, P, false>(cell, mp, depth);
+      return;
+    }
+    if (mp >= memoPoints_) {
+      Children<E, P, true>(cell, mp, depth);
+      return;
+    }
+    const std::size_t key = MemoKey(cell, E, mp);
+    if (memoGen_[key] != generation_) {
+      // The first run from here is kept only once the same run comes again.
+      memoGen_[key] = generation_;
+      memoIndex_[key] = kNoRun;
+      Children<E, P, true>(cell, mp, depth);
+      return;
+    }
+    if (memoIndex_[key] != kNoRun) {
+      const TMemo& memo = memos_[memoIndex_[key]];
+      if (StillHolds(memo, cell)) {
+        ++replays_;
+        Replay(memo, depth);
+        return;
+      }
+    }
+    const std::uint32_t changesBefore = changes_;
+    const std::size_t logBefore = logSize_;
+    ++recording_;
+    Children<E, P, true>(cell, mp, depth);
+    --recording_;
+    if (changes_ == changesBefore && !logBroken_) Record(key, mp, depth, logBefore);
+    if (recording_ == 0) {
+      logSize_ = 0;
+      logBroken_ = memoOff_;
+    }
   }
 
   // The calls into the neighbours D.. 6 of a hex of parity P entered in direction E.
-  template <int E, int P, int D = 1>
+  template <int E, int P, bool M, int D = 1>
   void Children(int cell, int mp, int depth) {
     if constexpr (D <= 6) {
       if constexpr (D != WayBack(E)) {
         const int next = cell + kOffset[P][D];
         if ((reach_[next] < mp) & (mp >= enter_[next][D])) {
           PathBuffer()[depth] = static_cast<char>('0' + D);
-          Enter<D, ParityAfter(P, D)>(next, mp, depth + 1);
+          Enter<D, ParityAfter(P, D), M>(next, mp, depth + 1);
         }
       }
-      Children<E, P, D + 1>(cell, mp, depth);
+      Children<E, P, M, D + 1>(cell, mp, depth);
     }
   }
 
   // As Children for a hex left with fewer points than two steps cost: no call can go further
   // than its own hex, so each one is at most a store.
-  template <int E, int P, int D = 1>
+  template <int E, int P, bool M, int D = 1>
   void Leaves(int cell, int mp, int depth) {
     if constexpr (D <= 6) {
       if constexpr (D != WayBack(E)) {
@@ -236,20 +293,135 @@ class FloodEngine {
           const int left = mp - (stop ? stopPrice : enterPrice);
           if (!stop || reach < left) {
             PathBuffer()[depth] = static_cast<char>('0' + D);
-            Store(next, left, depth + 1);
+            Store<M>(next, left, depth + 1);
           }
         }
       }
-      Leaves<E, P, D + 1>(cell, mp, depth);
+      Leaves<E, P, M, D + 1>(cell, mp, depth);
     }
   }
 
-  void Store(int cell, int left, int depth) {
-    reach_[cell] = left;
+  template <bool M>
+  [[gnu::always_inline]] void Store(int cell, int left, int depth) {
+    if constexpr (M) {
+      if (reach_[cell] != left) {
+        lastChange_[cell] = ++changes_;
+        if (left < reach_[cell]) lastFall_[cell] = lastFallTime_ = changes_;
+        reach_[cell] = left;
+      }
+    } else {
+      reach_[cell] = left;
+    }
     pathLen_[cell] = static_cast<std::uint16_t>(depth);
     char* dst = SlabRow(cell);
     const char* src = PathBuffer();
     for (int k = 0; k < depth; k += 16) std::memcpy(dst + k, src + k, 16);
+    if (M && recording_ > 0 && !logBroken_) Log(cell);
+  }
+
+  // The memo of the runs below hexes with many points.
+  struct TMemo {
+    std::uint32_t time;    // changes_ when the run ended (and began)
+    int radius;            // in hexes: how far the run's calls can reach from its hex
+    std::uint32_t first;   // its stores: writes_[first, last), their path ends from chars
+    std::uint32_t last;
+    std::size_t chars;
+  };
+
+  std::size_t MemoKey(int cell, int e, int mp) const {
+    return (static_cast<std::size_t>(cell) * 7 + e) * memoPoints_ + mp;
+  }
+
+  void Log(int cell) {
+    if (logSize_ < log_.size()) [[likely]] log_[logSize_++] = static_cast<std::uint16_t>(cell);
+    else GrowLog(cell);
+  }
+  [[gnu::noinline]] void GrowLog(int cell) {
+    if (log_.size() >= kLogLimit) {
+      logBroken_ = true;
+      return;
+    }
+    log_.resize(std::max<std::size_t>(4096, log_.size() * 2));
+    log_[logSize_++] = static_cast<std::uint16_t>(cell);
+  }
+
+  // A recorded run makes the same calls and stores again when the cells it stored to hold the
+  // values they held then and no other cell within its reach holds less than it did: a call into
+  // a cell that it did not store to either failed its reach test, which a higher value fails
+  // too, or stopped in the zone of control without storing, which it does with a higher value as
+  // well (or fails its reach test); and a run that changed no value saw the same values
+  // throughout.
+  bool StillHolds(const TMemo& memo, int cell) const {
+    for (std::uint32_t i = memo.first; i < memo.last; ++i)
+      if (lastChange_[writes_[i] & 0xFFFF] > memo.time) return false;
+    if (lastFallTime_ <= memo.time) return true;
+    const int radius = memo.radius;
+    const int x = CellX(cell), y = CellY(cell);
+    const int xa = std::max(x0_, x - radius), xb = std::min(x1_, x + radius);
+    const int ya = std::max(y0_, y - radius), yb = std::min(y1_, y + radius);
+    for (int yy = ya; yy <= yb; ++yy) {
+      const std::uint32_t* row = lastFall_ + Cell(0, yy);
+      for (int xx = xa; xx <= xb; ++xx)
+        if (row[xx] > memo.time) return false;
+    }
+    return true;
+  }
+
+  // Keeps the last store of every cell that the run from log_[logBefore] on made, by the part of
+  // its path after the run's own hex.
+  void Record(std::size_t key, int mp, int depth, std::size_t logBefore) {
+    if (writes_.size() > kMemoWriteLimit || charCount_ > kMemoCharLimit) return;
+    // On a map where the values keep changing the runs are seldom replayed: the memo is left off
+    // for the rest of the flood once it has kept many runs and replayed few.
+    if (++records_ >= kMemoTrial && replays_ * kMemoPayoff < records_) {
+      TurnMemoOff();
+      return;
+    }
+    if (++stamp_ == 0) {
+      std::memset(seen_, 0, sizeof seen_);
+      stamp_ = 1;
+    }
+    TMemo memo{changes_, minEnter_ >= 1 ? mp / minEnter_ : kStride, static_cast<std::uint32_t>(writes_.size()), 0,
+               charCount_};
+    for (std::size_t i = logBefore; i < logSize_; ++i) {
+      const int c = log_[i];
+      if (seen_[c] == stamp_) continue;
+      seen_[c] = stamp_;
+      const int length = pathLen_[c] - depth;
+      writes_.push_back(static_cast<std::uint32_t>(c) | static_cast<std::uint32_t>(length) << 16);
+      if (charCount_ + length + 16 > chars_.size()) chars_.resize(std::max<std::size_t>(1 << 16, 2 * (charCount_ + length + 16)));
+      const char* from = SlabRow(c) + depth;
+      char* to = chars_.data() + charCount_;
+      for (int k = 0; k < length; k += 16) std::memcpy(to + k, from + k, 16);
+      charCount_ += static_cast<std::size_t>(length);
+    }
+    memo.last = static_cast<std::uint32_t>(writes_.size());
+    memoGen_[key] = generation_;
+    memoIndex_[key] = static_cast<std::uint32_t>(memos_.size());
+    memos_.push_back(memo);
+  }
+
+  void TurnMemoOff() {
+    memoOff_ = true;
+    logBroken_ = true;
+  }
+
+  // The stores of a recorded run again, under the path of the current recursion.
+  void Replay(const TMemo& memo, int depth) {
+    // Each path is put together behind the current one in the recursion's buffer, which has room
+    // for the longest path and 16 bytes more, and copied out in whole 16-byte pieces as Store does.
+    char* path = PathBuffer();
+    const char* ends = chars_.data() + memo.chars;
+    for (std::uint32_t i = memo.first; i < memo.last; ++i) {
+      const int c = static_cast<int>(writes_[i] & 0xFFFF);
+      const int length = static_cast<int>(writes_[i] >> 16);
+      for (int k = 0; k < length; k += 16) std::memcpy(path + depth + k, ends + k, 16);
+      ends += length;
+      char* dst = SlabRow(c);
+      for (int k = 0; k < depth + length; k += 16) std::memcpy(dst + k, path + k, 16);
+      pathLen_[c] = static_cast<std::uint16_t>(depth + length);
+      if (recording_ > 0 && !logBroken_) Log(c);
+    }
   }
 
   char* PathBuffer() {
@@ -271,17 +443,51 @@ class FloodEngine {
   bool cityEnemy_[kCells];  // first city belongs to the enemy
   int minEnter_ = 1;
   int twiceMinEnter_ = 2;
+  // The memo: reach changes counted and stamped per cell, the runs kept by hex, entering direction
+  // and points (valid in the current generation), the stores of the open runs logged.
+  static constexpr int kMemoPoints = 6;
+  static constexpr int kMemoMostPoints = 128;
+  static constexpr std::uint32_t kNoRun = 0xFFFFFFFF;
+  static constexpr std::uint32_t kMemoTrial = 256;   // runs kept before the memo is judged
+  static constexpr std::uint32_t kMemoPayoff = 8;    // at least one replay for this many runs kept
+  static constexpr std::size_t kLogLimit = std::size_t{1} << 22;
+  static constexpr std::size_t kMemoWriteLimit = std::size_t{1} << 22;
+  static constexpr std::size_t kMemoCharLimit = std::size_t{1} << 25;
+  static constexpr std::uint32_t kMostChanges = 0xF0000000;
+  std::uint32_t lastChange_[kCells];
+  std::uint32_t lastFall_[kCells];
+  std::uint32_t changes_ = 0;
+  std::uint32_t lastFallTime_ = 0;
+  std::uint32_t seen_[kCells] = {};
+  std::uint32_t stamp_ = 0;
+  std::uint32_t generation_ = 0;
+  int memoPoints_ = 0;
+  std::vector<std::uint32_t> memoGen_;
+  std::vector<std::uint32_t> memoIndex_;
+  std::vector<TMemo> memos_;
+  std::vector<std::uint32_t> writes_;
+  std::vector<char> chars_;  // charCount_ used, 16 spare bytes behind them
+  std::size_t charCount_ = 0;
+  std::vector<std::uint16_t> log_;
+  std::size_t logSize_ = 0;
+  int recording_ = 0;
+  bool logBroken_ = false;
+  bool memoFlood_ = false;
+  bool memoOff_ = false;
+  std::uint32_t records_ = 0;
+  std::uint32_t replays_ = 0;
   int x0_ = 0, x1_ = -1, y0_ = 0, y1_ = -1;  // the box
   // Paths: the buffer of the current recursion and one row per cell.
   alignas(16) char fixedPath_[kWidth > 0 ? kWidth + 16 : 1];
-  alignas(16) char fixedSlab_[kWidth > 0 ? kCells : 1][kWidth > 0 ? kWidth : 1];
+  // One spare row, so that a path end read in whole 16-byte pieces never leaves the slab.
+  alignas(16) char fixedSlab_[kWidth > 0 ? kCells + 1 : 1][kWidth > 0 ? kWidth : 1];
   int width_ = kWidth;
   std::vector<char> path_;
   std::vector<char> slab_;
 };
 
 template <int kWidth>
-void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, int maxPath) {
+void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, int maxPath, int maxPoints) {
   const std::int32_t* costs = UnitTypeTable[row].TerrainCosts;
   const int r = std::min(steps, MapSize);
   x0_ = std::max(0, cx - r);
@@ -290,8 +496,8 @@ void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, 
   y1_ = std::min(MapSize - 1, cy + r);
   if constexpr (kWidth == 0) {
     width_ = (maxPath + 15) / 16 * 16;
-    if (slab_.size() < static_cast<std::size_t>(kCells) * width_)
-      slab_.resize(static_cast<std::size_t>(kCells) * width_);
+    if (slab_.size() < static_cast<std::size_t>(kCells + 1) * width_)
+      slab_.resize(static_cast<std::size_t>(kCells + 1) * width_);
     if (path_.size() < static_cast<std::size_t>(width_) + 16) path_.resize(width_ + 16);
   }
 
@@ -358,10 +564,54 @@ void FloodEngine<kWidth>::Prepare(bool own, int row, int cx, int cy, int steps, 
       }
     }
   twiceMinEnter_ = minEnter_ > kNever / 2 ? kNever : 2 * minEnter_;
+
+  // Only a flood of many points over ground that costs the same from every side nearly everywhere
+  // keeps a memo: there its runs are replayed again and again, while where prices differ by side
+  // the values keep changing and the memo seldom pays for its upkeep.
+  memoFlood_ = false;
+  if (FloodMemoOn && maxPoints >= kMemoFloodPoints) {
+    int open = 0, even = 0;
+    for (int y = y0_; y <= y1_; ++y)
+      for (int x = x0_; x <= x1_; ++x) {
+        const int c = Cell(x, y);
+        if (unitBars_[c] || cityEnemy_[c]) continue;
+        ++open;
+        bool same = true;
+        for (int d = 2; d <= 6; ++d) same &= enter_[c][d] == enter_[c][1] || enter_[c][d] == kNever || enter_[c][1] == kNever;
+        even += same;
+      }
+    memoFlood_ = even * 10 >= open * 9;
+  }
+
+  // The memo starts empty for every flood that keeps one.
+  records_ = replays_ = 0;
+  if (memoFlood_) {
+    std::memset(lastChange_, 0, sizeof lastChange_);
+    std::memset(lastFall_, 0, sizeof lastFall_);
+    changes_ = 0;
+    lastFallTime_ = 0;
+    memos_.clear();
+    writes_.clear();
+    charCount_ = 0;
+    logSize_ = 0;
+    recording_ = 0;
+    logBroken_ = false;
+    memoOff_ = false;
+    if (++generation_ == 0) {
+      std::fill(memoGen_.begin(), memoGen_.end(), 0);
+      generation_ = 1;
+    }
+    if (const int wanted = std::clamp(maxPoints + 1, 0, kMemoMostPoints); memoPoints_ < wanted) {
+      memoPoints_ = wanted;
+      memoGen_.assign(static_cast<std::size_t>(kCells) * 7 * memoPoints_, 0);
+      memoIndex_.assign(memoGen_.size(), 0);
+    }
+  }
 }
 
 template <int kWidth>
 void FloodEngine<kWidth>::Commit() {
+  FloodMemoReplayCount += replays_;
   for (int y = y0_; y <= y1_; ++y)
     for (int x = x0_; x <= x1_; ++x) {
       const int c = Cell(x, y);
@@ -401,7 +651,7 @@ void Flood(int X, int Y, std::string_view path, int row, int e, int MP, bool own
   const int steps = MostSteps(row, left);
   const int prefix = static_cast<int>(path.size());
   WithEngine(prefix + steps, [&](auto& f) {
-    f.Prepare(own, row, X, Y, steps, prefix + steps);
+    f.Prepare(own, row, X, Y, steps, prefix + steps, left);
     if (prefix > 0) std::memcpy(f.Path(), path.data(), path.size());
     f.Spread(Cell(X, Y), e, left, prefix);
     f.Commit();
@@ -412,7 +662,7 @@ void Flood(int X, int Y, std::string_view path, int row, int e, int MP, bool own
 void Range(int X, int Y, int MP, int row, bool own) {
   const int steps = MostSteps(row, MP);
   WithEngine(steps, [&](auto& f) {
-    f.Prepare(own, row, X, Y, steps, steps);
+    f.Prepare(own, row, X, Y, steps, steps, MP);
     f.Spread(Cell(X, Y), 0, MP - f.StartPenalty(X, Y), 0);
     f.Commit();
   });
@@ -434,6 +684,10 @@ void ApplyPorts(int X, int Y, bool own) {
 }
 
 }  // namespace
+
+void SetFloodMemo(bool on) { FloodMemoOn = on; }
+
+std::int64_t FloodMemoReplays() { return FloodMemoReplayCount; }
 
 void PrevHexOnPath(int X, int Y, std::string_view path, int& PX, int& PY) {
   PX = X;

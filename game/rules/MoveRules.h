@@ -6,6 +6,7 @@
 // hex itself holds "0". Friend and enemy follow ActiveSide: the floods named ...Own move a unit
 // of ActiveSide, those named ...Other a unit of the other side. Every caller passes cost row 0
 // and the moving unit's UnitType as the carried argument, which is handed down and never read.
+#include <cstdint>
 #include <string_view>
 #include "game/rules/Header.h"
 
@@ -58,3 +59,9 @@ void MoveRangeOwnWithPorts(int X, int Y, int MP, int carried, int row);
 void MoveRangeOtherWithPorts(int X, int Y, int MP, int carried, int row);
 // As MoveRangeOwnWithPorts, but adds to the grids as they are instead of resetting them first.
 void AddMoveRangeOwnWithPorts(int X, int Y, int MP, int carried, int row);
+
+// The floods of many points over even ground replay the runs that they would make again unchanged
+// (on unless switched off; the results are the same either way). The count of replayed runs since
+// the program started.
+void SetFloodMemo(bool on);
+std::int64_t FloodMemoReplays();

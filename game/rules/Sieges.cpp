@@ -21,11 +21,11 @@ constexpr std::int32_t kSiegeProgress[4][6] = {
 
 int Die() { return plat::Random(6) + 1; }
 
-// The balance moved by delta, held at the ends of its 32 bits rather than wrapping.
+// The balance moved by delta, held at the ends of the range a loaded game may have, so that every
+// save of the game loads again.
 void AddVictoryPoints(std::int32_t delta) {
   const std::int64_t sum = std::int64_t{VictoryPoints} + delta;
-  VictoryPoints = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  VictoryPoints = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, -kMaxVictoryPoints, kMaxVictoryPoints));
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ void AddReplacementPoints(int side, std::int64_t cap) {
   ReplacementPoints[side] = static_cast<std::int32_t>(std::min(sum, cap));
 }
 
-// The computer side's points get no cap; a sum beyond the 32-bit range stays at its top.
-void AddComputerReplacementPoints(int side) { AddReplacementPoints(side, std::numeric_limits<std::int32_t>::max()); }
+// The computer side's points get no cap of their own; they stay within the range a loaded game may
+// have, so that every save of the game loads again.
+void AddComputerReplacementPoints(int side) { AddReplacementPoints(side, kMaxReplacementPoints); }
 
 // The human side's replenishment (2) is over: its formation phase (27).
 void OpenFormation() {

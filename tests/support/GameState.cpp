@@ -206,4 +206,8 @@ TCityRecord& AddCity(int x, int y, int side, int terrain, const char* name) {
   return city;
 }
 
+TFloodsWithoutReplays::TFloodsWithoutReplays() { SetFloodMemo(false); }
+
+TFloodsWithoutReplays::~TFloodsWithoutReplays() { SetFloodMemo(true); }
+
 }  // namespace testsupport

@@ -15,6 +15,14 @@ namespace testsupport {
 // dirty area across it: MapBitmap is a new picture.
 void ResetGameState();
 
+// The floods run without their replays (SetFloodMemo) for the life of the object.
+struct TFloodsWithoutReplays {
+  TFloodsWithoutReplays();
+  ~TFloodsWithoutReplays();
+  TFloodsWithoutReplays(const TFloodsWithoutReplays&) = delete;
+  TFloodsWithoutReplays& operator=(const TFloodsWithoutReplays&) = delete;
+};
+
 // The whole state reset, then the open ground of the rule tests and benchmarks: the built-in
 // tables, every hex terrain 1, cities counted from 1, side 0 active, the movement grids reset and
 // the supply grid cleared.

@@ -10,8 +10,10 @@ namespace testsupport {
 
 std::filesystem::path SampleDataDir() { return std::filesystem::path(CORVANE_SOURCE_DIR) / "data"; }
 
-bool LoadSampleScenario() {
-  const std::filesystem::path file = SampleDataDir() / "shirasagi.dat";
+bool LoadSampleScenario() { return LoadDataScenario("shirasagi.dat"); }
+
+bool LoadDataScenario(const char* name) {
+  const std::filesystem::path file = SampleDataDir() / name;
   std::error_code error;
   if (std::filesystem::file_size(file, error) != sizeof(TScenarioRecord) || error) return false;
   if (ReadScenarioFile(file, ScenarioBuffer).Refused()) return false;

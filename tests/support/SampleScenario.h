@@ -13,4 +13,7 @@ std::filesystem::path SampleDataDir();
 // exactly one scenario record long, or does not unpack.
 bool LoadSampleScenario();
 
+// The same for another scenario file of data/ (the open-ground variant open_ground.dat, say).
+bool LoadDataScenario(const char* name);
+
 }  // namespace testsupport
