@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang (libFuzzer, address and undefined-behaviour sanitizers) in
 # build-fuzz and runs them side by side, each for FUZZ_SECONDS seconds (default 20) or FUZZ_RUNS
 # inputs, whichever comes first. Each starts from its seeds in tests/fuzz/corpus/<target>/ (the
-# scenario target from the sample scenarios in data/). FUZZ_TARGETS names the targets to run
+# scenario targets from the sample scenarios in data/). FUZZ_TARGETS names the targets to run
 # (default: all). For a long run of one target:
 #   FUZZ_SECONDS=600 FUZZ_TARGETS=bmp_fuzz tests/fuzz/run-fuzz.sh
 # Exits non-zero on a crash, a sanitizer report, a leak, an input that runs past its time-out or one
@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-fuzz"
 seconds=${FUZZ_SECONDS:-20}
 runs=${FUZZ_RUNS:--1}
-all_targets="unpack_fuzz bmp_fuzz jpeg_fuzz cp932_fuzz text_tables_fuzz paths_fuzz"
+all_targets="unpack_fuzz editor_unpack_fuzz bmp_fuzz jpeg_fuzz cp932_fuzz text_tables_fuzz paths_fuzz"
 targets=${FUZZ_TARGETS:-$all_targets}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCORVANE_FUZZ_ONLY=ON \
@@ -27,7 +27,7 @@ cmake --build "$build" --target $targets
 # each input quick while still covering every header and table.
 max_len() {
   case $1 in
-    unpack_fuzz) echo 144576 ;;
+    unpack_fuzz | editor_unpack_fuzz) echo 144576 ;;
     bmp_fuzz | jpeg_fuzz) echo 8192 ;;
     text_tables_fuzz) echo 4096 ;;
     *) echo 1024 ;;
@@ -44,7 +44,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 declare -A pids
 for t in $targets; do
   mkdir -p "$work/$t/corpus" "$work/$t/artifacts" "$work/$t/tmp"
-  if [[ $t == unpack_fuzz ]]; then
+  if [[ $t == unpack_fuzz || $t == editor_unpack_fuzz ]]; then
     cp "$root"/data/*.dat "$work/$t/corpus/"
   else
     cp "$root/tests/fuzz/corpus/$t"/* "$work/$t/corpus/"
