@@ -456,10 +456,17 @@ TEST_F(EditorFilesTest, ASaveAddsTheExtensionAndAFailedOneSaysWhy) {
   temp_.Write("kept.dat", "old");
   fs::permissions(dir_ / "kept.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   Save(dir_ / "kept.dat");
+  // A folder's name is no file name to add ".dat" to.
+  fs::create_directory(dir_ / "sub");
+  Save(dir_.string() + "/sub/");
+  Save(dir_ / "sub" / ".");
   EXPECT_EQ(Notices(), (std::vector<std::string>{"notice エラー|セーブできませんでした。\ra.dat：フォルダがありません",
                                                  "notice エラー|セーブできませんでした。\rtaken.dat：通常のファイルではありません（フォルダ）",
-                                                 "notice エラー|セーブできませんでした。\rkept.dat：読み取り専用のファイルです"}));
+                                                 "notice エラー|セーブできませんでした。\rkept.dat：読み取り専用のファイルです",
+                                                 "notice エラー|セーブできませんでした。\rsub：通常のファイルではありません（フォルダ）",
+                                                 "notice エラー|セーブできませんでした。\r.：通常のファイルではありません（フォルダ）"}));
   EXPECT_EQ(FileBytes(dir_ / "kept.dat"), "old") << "a refused save leaves the file as it was";
+  EXPECT_TRUE(fs::is_empty(dir_ / "sub"));
   // A cancelled dialog writes nothing.
   ui_.log.clear();
   K5Click();
