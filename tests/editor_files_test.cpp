@@ -243,11 +243,19 @@ protected:
 };
 
 TEST_F(EditorFilesTest, ARandomValidRecordLoadedAndSavedChangesOnlyTheDerivedFields) {
+  // Slots 141..145 lie beyond the file: no load touches them.
+  for (int n = MaxUnitSlot + 1; n < EditorUnitSlots; ++n) {
+    Units[n].ArrivalTurn = n;
+    Units[n].CommanderName.Assign("beyond");
+  }
+  const std::string beyond(reinterpret_cast<const char*>(&Units[MaxUnitSlot + 1]),
+                           sizeof(TUnitRecord) * (EditorUnitSlots - MaxUnitSlot - 1));
   for (unsigned seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE(seed);
     const auto record = RandomValidRecord(seed);
     ASSERT_FALSE(CheckScenario(*record).Refused()) << plat::DecodeCP932(CheckScenario(*record).Reason);
     ASSERT_TRUE(Load(Write("random.dat", *record)));
+    EXPECT_EQ(std::memcmp(&Units[MaxUnitSlot + 1], beyond.data(), beyond.size()), 0);
     Save(dir_ / "saved.dat");
     const std::string saved = FileBytes(dir_ / "saved.dat");
     ASSERT_EQ(saved.size(), sizeof(TScenarioRecord));
@@ -356,6 +364,7 @@ TEST_F(EditorFilesTest, RefusedFilesChangeNothingAndNameTheReason) {
   auto badUnit = PlainRecord();
   badUnit->Units[12].Superior = 200;
   Write("short.dat", *good, sizeof(TScenarioRecord) - 1);
+  Write("tiny.dat", *good, sizeof(TPrevScenarioRecord) - 1);
   Write("previous.dat", *good, sizeof(TPrevScenarioRecord));
   Write("invalid.dat", *invalid);
   Write("badunit.dat", *badUnit);
@@ -369,6 +378,8 @@ TEST_F(EditorFilesTest, RefusedFilesChangeNothingAndNameTheReason) {
   };
   const Case cases[] = {
       {"short.dat", "ファイルが短すぎます（144575バイト、必要なのは144576バイト）", ""},
+      {"tiny.dat", "ファイルが短すぎます（132799バイト、必要なのは144576バイト）",
+       "ファイルが短すぎます（132799バイト、必要なのは132800バイト）"},
       {"previous.dat", "ファイルが短すぎます（132800バイト、必要なのは144576バイト）", ""},
       {"invalid.dat", "次の都市番号(NextCityIndex)が範囲外です（0）", "次の都市番号(NextCityIndex)が範囲外です（0）"},
       {"badunit.dat", "ユニット12の所属(Superior)が範囲外です（200）", "ユニット12の所属(Superior)が範囲外です（200）"},
@@ -456,10 +467,17 @@ TEST_F(EditorFilesTest, ASaveAddsTheExtensionAndAFailedOneSaysWhy) {
   temp_.Write("kept.dat", "old");
   fs::permissions(dir_ / "kept.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   Save(dir_ / "kept.dat");
+  // A folder's name is no file name to add ".dat" to.
+  fs::create_directory(dir_ / "sub");
+  Save(dir_.string() + "/sub/");
+  Save(dir_ / "sub" / ".");
   EXPECT_EQ(Notices(), (std::vector<std::string>{"notice エラー|セーブできませんでした。\ra.dat：フォルダがありません",
                                                  "notice エラー|セーブできませんでした。\rtaken.dat：通常のファイルではありません（フォルダ）",
-                                                 "notice エラー|セーブできませんでした。\rkept.dat：読み取り専用のファイルです"}));
+                                                 "notice エラー|セーブできませんでした。\rkept.dat：読み取り専用のファイルです",
+                                                 "notice エラー|セーブできませんでした。\rsub：通常のファイルではありません（フォルダ）",
+                                                 "notice エラー|セーブできませんでした。\r.：通常のファイルではありません（フォルダ）"}));
   EXPECT_EQ(FileBytes(dir_ / "kept.dat"), "old") << "a refused save leaves the file as it was";
+  EXPECT_TRUE(fs::is_empty(dir_ / "sub"));
   // A cancelled dialog writes nothing.
   ui_.log.clear();
   K5Click();

@@ -41,8 +41,12 @@ void CopyText(ShortString<N>& to, const ShortString<N>& from) {
   std::memmove(to.Chars, from.Chars, n);
 }
 
-// A file's name as a notice gives it (CP932).
-std::string DisplayName(const fs::path& file) { return plat::EncodeCP932(file.filename().string()); }
+// A file's name as a notice gives it (CP932); a name that ends in a separator names its folder.
+std::string DisplayName(const fs::path& file) {
+  fs::path name = file.filename();
+  if (name.empty() && file.has_parent_path()) name = file.parent_path().filename();
+  return plat::EncodeCP932(name.string());
+}
 
 // The notice of a file that could not be used: the sentence, then the file and the reason on a
 // line of their own, which standard error repeats.
@@ -309,7 +313,10 @@ bool UnpackOldScenario(TRefusal* why) {
 }
 
 bool SaveScenarioFile(fs::path file) {
-  if (!file.has_extension()) file += ".dat";
+  // A file name typed without an extension gets ".dat"; a folder's name (empty, "." or "..", or
+  // ending in a separator) stays as it is, and the writer refuses it.
+  const fs::path name = file.filename();
+  if (!name.empty() && name != "." && name != ".." && !file.has_extension()) file += ".dat";
   PackScenario();
   plat::TFileError error;
   if (plat::WriteBlockAtomic(file, &ScenarioBuffer, sizeof(TScenarioRecord), &error)) return true;

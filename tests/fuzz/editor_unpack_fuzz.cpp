@@ -84,9 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testsupport::ResetEditorState();
   BaseDir = g_base.string();
   std::memcpy(&PrevScenarioBuffer, data, std::min(size, sizeof PrevScenarioBuffer));
+  const std::string beforePrev(reinterpret_cast<const char*>(&PrevScenarioBuffer), sizeof PrevScenarioBuffer);
   if (UnpackOldScenario()) {
     ReadWhatTheEditorShows();
     PackScenario();
+  } else if (std::memcmp(beforePrev.data(), &PrevScenarioBuffer, sizeof PrevScenarioBuffer) != 0 ||
+             NextUnitIndex != 1 || ImageList1.Count() != 0) {
+    fuzzsupport::Fail("a refused record of the previous version changed the editor");
   }
   return 0;
 }
