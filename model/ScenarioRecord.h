@@ -3,6 +3,7 @@
 // game and the editor.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <type_traits>
 #include "model/Records.h"
@@ -164,6 +165,43 @@ CORVANE_SAME_OFFSET(SupplyIgnoreTurns);
 CORVANE_SAME_OFFSET(SupplySource1);
 CORVANE_SAME_OFFSET(SupplySource0);
 #undef CORVANE_SAME_OFFSET
+
+// Copies the fields both versions hold, from ObjectiveHex to SupplySource0, field by field (the
+// two records lay them out alike); the two reserved words among them only when withReserved.
+template <class From, class To>
+void CopySharedScenarioFields(const From& from, To& to, bool withReserved) {
+  to.ObjectiveHex = from.ObjectiveHex;
+  std::memcpy(to.Units, from.Units, sizeof to.Units);
+  std::memcpy(to.ReplacementPoints, from.ReplacementPoints, sizeof to.ReplacementPoints);
+  to.NextCityIndex = from.NextCityIndex;
+  to.ActiveSide = from.ActiveSide;
+  to.PlayerSide = from.PlayerSide;
+  to.ComputerSide = from.ComputerSide;
+  to.Turn = from.Turn;
+  to.Reserved1 = from.Reserved1;
+  to.Phase = from.Phase;
+  to.AirStatus = from.AirStatus;
+  to.Reserved2 = from.Reserved2;
+  to.Reserved3 = from.Reserved3;
+  to.VictoryPoints = from.VictoryPoints;
+  if (withReserved)
+    std::memcpy(to.ReservedBeforeAirSupport, from.ReservedBeforeAirSupport, sizeof to.ReservedBeforeAirSupport);
+  to.AirSupportFactor = from.AirSupportFactor;
+  std::memcpy(to.Cities, from.Cities, sizeof to.Cities);
+  std::memcpy(to.HexMap, from.HexMap, sizeof to.HexMap);
+  to.StartTurn = from.StartTurn;
+  to.LastTurn = from.LastTurn;
+  to.VictoryPointTarget = from.VictoryPointTarget;
+  to.FrontLine = from.FrontLine;
+  to.OutOfSupplyLoss = from.OutOfSupplyLoss;
+  if (withReserved) std::memcpy(to.ReservedBeforeRatio, from.ReservedBeforeRatio, sizeof to.ReservedBeforeRatio);
+  to.CounterOffensiveRatio = from.CounterOffensiveRatio;
+  to.StartUnitCount1 = from.StartUnitCount1;
+  to.StartUnitCount0 = from.StartUnitCount0;
+  to.SupplyIgnoreTurns = from.SupplyIgnoreTurns;
+  to.SupplySource1 = from.SupplySource1;
+  to.SupplySource0 = from.SupplySource0;
+}
 static_assert(offsetof(TPrevScenarioRecord, ReservedTail) == 132796);
 
 // The ranges of the numbers that the rules count with: what the editor writes and what the rules

@@ -16,36 +16,7 @@ namespace {
 
 void ToPrevious(const TScenarioRecord& r, TPrevScenarioRecord& o) {
   std::memset(&o, 0, sizeof o);
-  o.ObjectiveHex = r.ObjectiveHex;
-  std::memcpy(o.Units, r.Units, sizeof o.Units);
-  std::memcpy(o.ReplacementPoints, r.ReplacementPoints, sizeof o.ReplacementPoints);
-  o.NextCityIndex = r.NextCityIndex;
-  o.ActiveSide = r.ActiveSide;
-  o.PlayerSide = r.PlayerSide;
-  o.ComputerSide = r.ComputerSide;
-  o.Turn = r.Turn;
-  o.Reserved1 = r.Reserved1;
-  o.Phase = r.Phase;
-  o.AirStatus = r.AirStatus;
-  o.Reserved2 = r.Reserved2;
-  o.Reserved3 = r.Reserved3;
-  o.VictoryPoints = r.VictoryPoints;
-  std::memcpy(o.ReservedBeforeAirSupport, r.ReservedBeforeAirSupport, sizeof o.ReservedBeforeAirSupport);
-  o.AirSupportFactor = r.AirSupportFactor;
-  std::memcpy(o.Cities, r.Cities, sizeof o.Cities);
-  std::memcpy(o.HexMap, r.HexMap, sizeof o.HexMap);
-  o.StartTurn = r.StartTurn;
-  o.LastTurn = r.LastTurn;
-  o.VictoryPointTarget = r.VictoryPointTarget;
-  o.FrontLine = r.FrontLine;
-  o.OutOfSupplyLoss = r.OutOfSupplyLoss;
-  std::memcpy(o.ReservedBeforeRatio, r.ReservedBeforeRatio, sizeof o.ReservedBeforeRatio);
-  o.CounterOffensiveRatio = r.CounterOffensiveRatio;
-  o.StartUnitCount1 = r.StartUnitCount1;
-  o.StartUnitCount0 = r.StartUnitCount0;
-  o.SupplyIgnoreTurns = r.SupplyIgnoreTurns;
-  o.SupplySource1 = r.SupplySource1;
-  o.SupplySource0 = r.SupplySource0;
+  CopySharedScenarioFields(r, o, true);
 }
 
 } // namespace

@@ -353,36 +353,7 @@ bool ImportPrevScenarioFile(const fs::path& file) {
 
   // The older layout's fields into the buffer, its two reserved words left out; of these only
   // StartTurn reaches a later save unchanged, the save writing all others from the live state.
-  const TPrevScenarioRecord& o = PrevScenarioBuffer;
-  TScenarioRecord& b = ScenarioBuffer;
-  b.ObjectiveHex = o.ObjectiveHex;
-  std::memcpy(b.Units, o.Units, sizeof b.Units);
-  std::memcpy(b.ReplacementPoints, o.ReplacementPoints, sizeof b.ReplacementPoints);
-  b.NextCityIndex = o.NextCityIndex;
-  b.ActiveSide = o.ActiveSide;
-  b.PlayerSide = o.PlayerSide;
-  b.ComputerSide = o.ComputerSide;
-  b.Turn = o.Turn;
-  b.Reserved1 = o.Reserved1;
-  b.Phase = o.Phase;
-  b.AirStatus = o.AirStatus;
-  b.Reserved2 = o.Reserved2;
-  b.Reserved3 = o.Reserved3;
-  b.VictoryPoints = o.VictoryPoints;
-  b.AirSupportFactor = o.AirSupportFactor;
-  std::memcpy(b.Cities, o.Cities, sizeof b.Cities);
-  std::memcpy(b.HexMap, o.HexMap, sizeof b.HexMap);
-  b.StartTurn = o.StartTurn;
-  b.LastTurn = o.LastTurn;
-  b.VictoryPointTarget = o.VictoryPointTarget;
-  b.FrontLine = o.FrontLine;
-  b.OutOfSupplyLoss = o.OutOfSupplyLoss;
-  b.CounterOffensiveRatio = o.CounterOffensiveRatio;
-  b.StartUnitCount1 = o.StartUnitCount1;
-  b.StartUnitCount0 = o.StartUnitCount0;
-  b.SupplyIgnoreTurns = o.SupplyIgnoreTurns;
-  b.SupplySource1 = o.SupplySource1;
-  b.SupplySource0 = o.SupplySource0;
+  CopySharedScenarioFields(PrevScenarioBuffer, ScenarioBuffer, false);
   RedrawMap();
   return true;
 }
