@@ -1,7 +1,6 @@
 #include "editor/rules/Cities.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "editor/rules/EditorUi.h"
@@ -15,22 +14,6 @@ namespace {
 
 enum : int { cSide = 1, cName, cX, cY, cDurability, cStrength, cValue };
 
-const std::string& Offense() { return SJ("OFFENSE"); }
-const std::string& Defense() { return SJ("DEFENSE"); }
-int SideOf(const std::string& text) { return text == Offense() ? 1 : 0; }
-std::string SideText(int side) { return side == 1 ? Offense() : Defense(); }
-
-int IntOf(const std::string& text, int fallback = 0) {
-  int v = 0;
-  const char* end = text.data() + text.size();
-  const auto [p, ec] = std::from_chars(text.data(), end, v);
-  return ec == std::errc() && p == end && !text.empty() ? v : fallback;
-}
-std::string Dec(long long v) { return std::to_string(v); }
-
-void Notice(const std::string& text) { EditorUi().ShowNotice(SJ("エラー"), text); }
-
-bool OnMap(int X, int Y) { return X >= 0 && X < MapSize && Y >= 0 && Y < MapSize; }
 bool IsCityChip(int t) { return t >= 8 && t <= 13; }
 int CityCount() { return std::clamp(NextCityIndex, 1, LastCitySlot + 1); }
 bool IsCity(int r) { return r >= 1 && r < CityCount(); }
@@ -47,7 +30,7 @@ const std::string& CityOnCityText() { return SJ("このヘックスにはすで�
 } // namespace
 
 void ApplyOwnerBit(int X, int Y, int side) {
-  if (!OnMap(X, Y)) return;
+  if (!OnMapHex(X, Y)) return;
   std::int32_t& t = HexMap[X][Y].Terrain;
   if (IsCityChip(t)) t = (t & ~1) | (side == 1 ? 1 : 0);
 }
@@ -56,7 +39,7 @@ void Form9FormShow() {
   TGridCells& g = Controls.NewCityGrid;
   static const char* const titles[] = {"", "自軍敵軍", "都市名", "X", "Y", "耐久力", "攻撃力", "価値"};
   for (int c = 1; c <= cValue; ++c) g.Cells(c, 0) = plat::EncodeCP932(titles[c]);
-  g.Cells(cSide, 1) = Defense();
+  g.Cells(cSide, 1) = SideCellText(0);
   g.Cells(cName, 1) = SJ("ベルリン");
   g.Cells(cDurability, 1) = "10";
   g.Cells(cStrength, 1) = "10";
@@ -68,11 +51,11 @@ void Form9StringGrid2SelectCell(int ACol, int ARow) {
   std::string& cell = Controls.NewCityGrid.Cells(ACol, 1);
   TEditorUi& ui = EditorUi();
   auto pickInt = [&](int max) {
-    if (const std::optional<int> v = PickInt(max, IntOf(cell, -1))) cell = Dec(*v);
+    if (const std::optional<int> v = PickInt(max, TextToInt(cell, -1))) cell = IntText(*v);
   };
   switch (ACol) {
     case cSide:
-      if (const auto v = PickSide(cell)) cell = SideText(SideOf(*v));
+      if (const auto v = PickSide(cell)) cell = SideCellText(SideOfCellText(*v));
       break;
     case cName:
       if (const auto v = AskText()) cell = std::string(plat::CutCP932(*v, 20));
@@ -89,24 +72,24 @@ void Form9StringGrid2SelectCell(int ACol, int ARow) {
 
 bool Form9ShowForHex(int X, int Y) {
   if (CityCount() > LastCitySlot || NextCityIndex < 1) {
-    Notice(SJ("都市は50までです。これ以上置けません。"));
+    ShowErrorNotice(SJ("都市は50までです。これ以上置けません。"));
     return false;
   }
   TGridCells& g = Controls.NewCityGrid;
-  g.Cells(cX, 1) = Dec(X);
-  g.Cells(cY, 1) = Dec(Y);
+  g.Cells(cX, 1) = IntText(X);
+  g.Cells(cY, 1) = IntText(Y);
   Form9FormShow();
   EditorUi().ControlsChanged();
   if (!EditorUi().ShowNewCityDialog()) return false;
   if (g.Cells(cName, 1).empty()) return false;
-  const int cx = IntOf(g.Cells(cX, 1), -1), cy = IntOf(g.Cells(cY, 1), -1);
-  if (OnMap(cx, cy) && OtherCityAt(cx, cy, -1) != -1) {
-    Notice(CityOnCityText());
+  const int cx = TextToInt(g.Cells(cX, 1), -1), cy = TextToInt(g.Cells(cY, 1), -1);
+  if (OnMapHex(cx, cy) && OtherCityAt(cx, cy, -1) != -1) {
+    ShowErrorNotice(CityOnCityText());
     return false;
   }
   const int slot = NextCityIndex;
-  if (!AddCity(slot, g.Cells(cName, 1), g.Cells(cSide, 1), cx, cy, IntOf(g.Cells(cDurability, 1)),
-               IntOf(g.Cells(cStrength, 1)), IntOf(g.Cells(cValue, 1))))
+  if (!AddCity(slot, g.Cells(cName, 1), g.Cells(cSide, 1), cx, cy, TextToInt(g.Cells(cDurability, 1)),
+               TextToInt(g.Cells(cStrength, 1)), TextToInt(g.Cells(cValue, 1))))
     return false;
   // The chip painted goes to the city's own hex, with the city's owner bit.
   if (IsCityChip(SelectedChip)) {
@@ -121,15 +104,15 @@ bool Form9ShowForHex(int X, int Y) {
 bool AddCity(int Index, const std::string& Name, const std::string& SideText, int X, int Y, int Durability,
              int Strength, int Value) {
   if (Index < 1 || Index > LastCitySlot) {
-    Notice(SJ("都市は50までです。これ以上置けません。"));
+    ShowErrorNotice(SJ("都市は50までです。これ以上置けません。"));
     return false;
   }
-  if (!OnMap(X, Y)) {
-    Notice(SJ("都市の位置が地図の外です。"));
+  if (!OnMapHex(X, Y)) {
+    ShowErrorNotice(SJ("都市の位置が地図の外です。"));
     return false;
   }
   TCityRecord& c = Cities[Index];
-  c.Side = SideOf(SideText);
+  c.Side = SideOfCellText(SideText);
   c.Name.Assign(Name);
   c.X = X;
   c.Y = Y;
@@ -147,13 +130,13 @@ void ShowCityRow(int r) {
   for (int c = 1; c < g.ColCount; ++c) g.Cells(c, r).clear();
   if (!IsCity(r)) return;
   const TCityRecord& c = Cities[r];
-  g.Cells(cSide, r) = SideText(c.Side);
+  g.Cells(cSide, r) = SideCellText(c.Side);
   g.Cells(cName, r) = c.Name.Str();
-  g.Cells(cX, r) = Dec(c.X);
-  g.Cells(cY, r) = Dec(c.Y);
-  g.Cells(cDurability, r) = Dec(c.Durability);
-  g.Cells(cStrength, r) = Dec(c.Strength);
-  g.Cells(cValue, r) = Dec(c.Value);
+  g.Cells(cX, r) = IntText(c.X);
+  g.Cells(cY, r) = IntText(c.Y);
+  g.Cells(cDurability, r) = IntText(c.Durability);
+  g.Cells(cStrength, r) = IntText(c.Strength);
+  g.Cells(cValue, r) = IntText(c.Value);
 }
 
 void Form1StringGrid2SelectCell(int ACol, int ARow) {
@@ -161,11 +144,11 @@ void Form1StringGrid2SelectCell(int ACol, int ARow) {
   TCityRecord& c = Cities[ARow];
   const std::string cell = Controls.CityGrid.Cells(ACol, ARow);
   TEditorUi& ui = EditorUi();
-  auto pickInt = [&](int max) { return PickInt(max, IntOf(cell, -1)); };
+  auto pickInt = [&](int max) { return PickInt(max, TextToInt(cell, -1)); };
   switch (ACol) {
     case cSide:
       if (const auto v = PickSide(cell)) {
-        c.Side = SideOf(*v);
+        c.Side = SideOfCellText(*v);
         ApplyOwnerBit(c.X, c.Y, c.Side);
       }
       break;
@@ -177,7 +160,7 @@ void Form1StringGrid2SelectCell(int ACol, int ARow) {
       if (const auto v = pickInt(MapSize - 1)) {
         const int nx = ACol == cX ? *v : c.X, ny = ACol == cY ? *v : c.Y;
         if (OtherCityAt(nx, ny, ARow) != -1)
-          Notice(CityOnCityText());
+          ShowErrorNotice(CityOnCityText());
         else
           (ACol == cX ? c.X : c.Y) = *v;
       }

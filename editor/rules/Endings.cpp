@@ -4,6 +4,7 @@
 
 #include "editor/rules/EditorUi.h"
 #include "editor/rules/Header.h"
+#include "editor/rules/Pickers.h"
 #include "editor/rules/MapView.h"
 #include "editor/rules/Units.h"
 #include "platform/core/Text.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int HalfWidth = 790, EndingHeight = 412;
 constexpr int ChipStripWidth = 840, ChipHeight = 60;
 
-void Notice(const std::string& text) { EditorUi().ShowNotice(SJ("エラー"), text); }
 
 // True when the bytes are CP932 text: every double-byte character whole and known.
 bool IsCP932(const std::string& line) {
@@ -33,7 +33,7 @@ std::optional<std::string> ChosenPicture(plat::TBitmap& picture, bool chooseSide
     RadioGroup1Click();
   }
   if (R.empty()) {
-    Notice(SJ("画像「") + plat::EncodeCP932(*file) + SJ("」は使えません（") + why + SJ("）"));
+    ShowErrorNotice(SJ("画像「") + plat::EncodeCP932(*file) + SJ("」は使えません（") + why + SJ("）"));
     return std::nullopt;
   }
   const std::string stored = PickStoredPicture(R, MaxPictureName, picture);
@@ -58,16 +58,16 @@ bool Memo1Change(const std::vector<std::string>& newLines, bool encodable) {
   bool cp932 = encodable;
   for (const std::string& line : newLines) cp932 = cp932 && IsCP932(line);
   if (!cp932) {
-    Notice(SJ("エンディングにはCP932で書けない文字は使えません。"));
+    ShowErrorNotice(SJ("エンディングにはCP932で書けない文字は使えません。"));
     return false;
   }
   if (newLines.size() > static_cast<std::size_t>(EndingLines)) {
-    Notice(SJ("エンディングは21行までです。"));
+    ShowErrorNotice(SJ("エンディングは21行までです。"));
     return false;
   }
   for (const std::string& line : newLines)
     if (line.size() > static_cast<std::size_t>(MaxEndingLineBytes)) {
-      Notice(SJ("エンディングの1行は255バイトまでです。"));
+      ShowErrorNotice(SJ("エンディングの1行は255バイトまでです。"));
       return false;
     }
   Controls.Memo = newLines;

@@ -46,7 +46,7 @@ std::optional<std::string> AskText() {
   const std::optional<std::string> typed = EditorUi().AskTypedText();
   if (!typed) return std::nullopt;
   std::optional<std::string> text = plat::EncodeCP932Strict(*typed);
-  if (!text) EditorUi().ShowNotice(SJ("エラー"), SJ("Shift-JISで表せない文字は使えません。"));
+  if (!text) ShowErrorNotice(SJ("Shift-JISで表せない文字は使えません。"));
   return text;
 }
 
@@ -58,13 +58,18 @@ std::string RealText(double v) {
   return buf;
 }
 
-int TextToInt(const std::string& text) {
+int TextToInt(const std::string& text, int fallback) {
   int v = 0;
   const char* first = text.data();
   const char* last = text.data() + text.size();
   if (first != last && *first == '+') ++first;
   const auto [end, ec] = std::from_chars(first, last, v);
-  return ec == std::errc() && end == last && first != last ? v : 0;
+  return ec == std::errc() && end == last && first != last ? v : fallback;
 }
+
+std::string SideCellText(int side) { return side == 1 ? "OFFENSE" : "DEFENSE"; }
+int SideOfCellText(const std::string& text) { return text == "OFFENSE" ? 1 : 0; }
+
+void ShowErrorNotice(const std::string& text) { EditorUi().ShowNotice(SJ("エラー"), text); }
 
 } // namespace tessary

@@ -25,7 +25,13 @@ std::optional<std::string> AskText();
 // general form with at most 15 significant digits (2.0 as "2", 0.5 as "0.5").
 std::string IntText(long long v);
 std::string RealText(double v);
-// The integer value of a control's text, or 0 when the text is not an integer.
-int TextToInt(const std::string& text);
+// The integer value of a control's text, or fallback when the text is not an integer.
+int TextToInt(const std::string& text, int fallback = 0);
+// The side as the side columns show it: "DEFENSE" for side 0, "OFFENSE" for side 1; and back, 1
+// for "OFFENSE" and 0 for any other text.
+std::string SideCellText(int side);
+int SideOfCellText(const std::string& text);
+// The editor's error notice: the message box captioned "エラー".
+void ShowErrorNotice(const std::string& text);
 
 } // namespace tessary

@@ -1,7 +1,6 @@
 #include "editor/rules/Units.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <tuple>
@@ -30,29 +29,12 @@ enum : int {
 
 const std::string& RankName(int r) { return RankNames[r]; }
 
-const std::string& Offense() { return SJ("OFFENSE"); }
-const std::string& Defense() { return SJ("DEFENSE"); }
-
-std::string SideText(int side) { return side == 1 ? Offense() : Defense(); }
-int SideOf(const std::string& text) { return text == Offense() ? 1 : 0; }
-
 std::string RankText(int rank) { return rank >= 0 && rank <= 2 ? RankName(rank) : std::to_string(rank); }
 int RankOf(const std::string& text) {
   for (int r = 0; r < 3; ++r)
     if (text == RankName(r)) return r;
   return 0;
 }
-
-// The cell's integer, or fallback when it holds none.
-int IntOf(const std::string& text, int fallback = 0) {
-  int v = 0;
-  const char* end = text.data() + text.size();
-  const auto [p, ec] = std::from_chars(text.data(), end, v);
-  return ec == std::errc() && p == end && !text.empty() ? v : fallback;
-}
-std::string Dec(long long v) { return std::to_string(v); }
-
-void Notice(const std::string& text) { EditorUi().ShowNotice(SJ("エラー"), text); }
 
 bool IsUnit(int s) { return IsRealUnitSlot(s) && Units[s].ArrivalTurn >= 0; }
 
@@ -146,15 +128,15 @@ bool Listed(int hq, int unit) {
 // Checks that slot hq can take the unit of the side as a subordinate; a notice says why not.
 bool CanCommand(int hq, int side, int unit) {
   if (!IsUnit(hq) || hq == unit) {
-    Notice(SJ("司令部がユニットではありません。"));
+    ShowErrorNotice(SJ("司令部がユニットではありません。"));
     return false;
   }
   if (Units[hq].Side != side) {
-    Notice(SJ("他の陣営の司令部には編成できません。"));
+    ShowErrorNotice(SJ("他の陣営の司令部には編成できません。"));
     return false;
   }
   if (!Listed(hq, unit) && SubordinateSlots(Units[hq]) >= MaxSubordinates) {
-    Notice(SJ("この司令部の配下は21部隊で一杯です。"));
+    ShowErrorNotice(SJ("この司令部の配下は21部隊で一杯です。"));
     return false;
   }
   return true;
@@ -181,7 +163,7 @@ std::string PickUnitPicture(int col, plat::TBitmap& into) {
   const std::string R = RelativePictureName(*file, &why);
   EditorUi().ShowMessage(R);
   if (R.empty()) {
-    Notice(SJ("画像「") + cp932File + SJ("」は使えません（") + why + SJ("）"));
+    ShowErrorNotice(SJ("画像「") + cp932File + SJ("」は使えません（") + why + SJ("）"));
     return {};
   }
   return PickStoredPicture(R, UnitPictureCapacity, into);
@@ -224,16 +206,16 @@ std::string RelativePictureName(std::string_view fileName, std::string* why) {
 
 std::string PickStoredPicture(const std::string& R, int capacity, plat::TBitmap& picture) {
   if (R.empty()) {
-    Notice(SJ("画像の名前が空です。"));
+    ShowErrorNotice(SJ("画像の名前が空です。"));
     return {};
   }
   if (static_cast<int>(R.size()) > capacity) {
-    Notice(SJ("画像の名前「") + R + SJ("」が") + Dec(capacity) + SJ("バイトを超えます。"));
+    ShowErrorNotice(SJ("画像の名前「") + R + SJ("」が") + IntText(capacity) + SJ("バイトを超えます。"));
     return {};
   }
   const TRefusal loaded = LoadStoredPicture(R, picture);
   if (loaded.Refused()) {
-    Notice(loaded.Reason + SJ("。"));
+    ShowErrorNotice(loaded.Reason + SJ("。"));
     return {};
   }
   return R;
@@ -247,7 +229,7 @@ void Form8FormShow() {
                                        "部隊名", "行動ポイント", "階級", "編成時部隊名", "攻撃指揮", "編成値",
                                        "士気", "耐久力",   "攻撃力",   "移動前画像", "移動後画像"};
   for (int c = 1; c <= cMoved; ++c) g.Cells(c, 0) = plat::EncodeCP932(titles[c]);
-  g.Cells(cSide, 1) = Defense();
+  g.Cells(cSide, 1) = SideCellText(0);
   g.Cells(cArrival, 1) = "0";
   g.Cells(cArmy, 1) = SJ("ドイツ軍");
   g.Cells(cCommander, 1) = SJ("第二装甲集団");
@@ -269,16 +251,16 @@ void Form8StringGrid1SelectCell(int ACol, int ARow) {
   std::string& cell = Controls.NewUnitGrid.Cells(ACol, 1);
   TEditorUi& ui = EditorUi();
   auto pickInt = [&](int max) {
-    if (const std::optional<int> v = PickInt(max, IntOf(cell, -1))) cell = Dec(*v);
+    if (const std::optional<int> v = PickInt(max, TextToInt(cell, -1))) cell = IntText(*v);
   };
   switch (ACol) {
     case cSide:
       if (const auto v = PickSide(cell)) {
-        if (SideOf(*v) != SideOf(cell)) {  // the commander chosen belongs to the other side now
+        if (SideOfCellText(*v) != SideOfCellText(cell)) {  // the commander chosen belongs to the other side now
           NewUnitHQ = -1;
           Controls.NewUnitGrid.Cells(cHQ, 1).clear();
         }
-        cell = SideText(SideOf(*v));
+        cell = SideCellText(SideOfCellText(*v));
       }
       break;
     case cArrival: pickInt(LastTurn); break;
@@ -291,12 +273,12 @@ void Form8StringGrid1SelectCell(int ACol, int ARow) {
       if (const auto v = PickRank(cell)) cell = RankText(RankOf(*v));
       break;
     case cHQ: {
-      const int S = ChooseHQUnit(SideOf(Controls.NewUnitGrid.Cells(cSide, 1)));
+      const int S = ChooseHQUnit(SideOfCellText(Controls.NewUnitGrid.Cells(cSide, 1)));
       if (S < 0) {
         NewUnitHQ = -1;
         cell.clear();
       } else if (SubordinateSlots(Units[S]) >= MaxSubordinates) {
-        Notice(SJ("この司令部の配下は21部隊で一杯です。"));
+        ShowErrorNotice(SJ("この司令部の配下は21部隊で一杯です。"));
       } else {
         NewUnitHQ = S;
         cell = Units[S].CommanderName.Str();
@@ -322,31 +304,31 @@ void Form8StringGrid1SelectCell(int ACol, int ARow) {
 bool Form8ShowForHex(int X, int Y) {
   if (X < 0 || X >= MapSize || Y < 0 || Y >= MapSize) return false;  // a click off the map places nothing
   if (NextUnitIndex < 1 || NextUnitIndex > LastUnitSlot) {
-    Notice(SJ("ユニットは140部隊までです。これ以上置けません。"));
+    ShowErrorNotice(SJ("ユニットは140部隊までです。これ以上置けません。"));
     return false;
   }
   TGridCells& g = Controls.NewUnitGrid;
-  g.Cells(cX, 1) = Dec(X);
-  g.Cells(cY, 1) = Dec(Y);
+  g.Cells(cX, 1) = IntText(X);
+  g.Cells(cY, 1) = IntText(Y);
   Form8FormShow();
   EditorUi().ControlsChanged();
   if (!EditorUi().ShowNewUnitDialog()) return false;
 
   TNewUnit u;
   u.SideText = g.Cells(cSide, 1);
-  u.X = IntOf(g.Cells(cX, 1));
-  u.Y = IntOf(g.Cells(cY, 1));
-  u.ArrivalTurn = IntOf(g.Cells(cArrival, 1));
+  u.X = TextToInt(g.Cells(cX, 1));
+  u.Y = TextToInt(g.Cells(cY, 1));
+  u.ArrivalTurn = TextToInt(g.Cells(cArrival, 1));
   u.ArmyName = g.Cells(cArmy, 1);
   u.CommanderName = g.Cells(cCommander, 1);
-  u.ActionAllowance = IntOf(g.Cells(cAllowance, 1));
+  u.ActionAllowance = TextToInt(g.Cells(cAllowance, 1));
   u.Rank = RankOf(g.Cells(cRank, 1));
   u.HQ = g.Cells(cHQ, 1).empty() ? -1 : NewUnitHQ;
-  u.CombatModifier = IntOf(g.Cells(cCombat, 1));
-  u.Leadership = IntOf(g.Cells(cLeadership, 1));
-  u.Morale = IntOf(g.Cells(cMorale, 1));
-  u.Steps = IntOf(g.Cells(cSteps, 1));
-  u.Strength = IntOf(g.Cells(cStrength, 1));
+  u.CombatModifier = TextToInt(g.Cells(cCombat, 1));
+  u.Leadership = TextToInt(g.Cells(cLeadership, 1));
+  u.Morale = TextToInt(g.Cells(cMorale, 1));
+  u.Steps = TextToInt(g.Cells(cSteps, 1));
+  u.Strength = TextToInt(g.Cells(cStrength, 1));
   u.ReadyPicture = g.Cells(cReady, 1);
   u.MovedPicture = g.Cells(cMoved, 1);
   const int slot = NextUnitIndex;
@@ -360,10 +342,10 @@ bool Form8ShowForHex(int X, int Y) {
 
 bool AddUnit(int Index, const TNewUnit& in) {
   if (!IsRealUnitSlot(Index)) {
-    Notice(SJ("ユニットは140部隊までです。これ以上置けません。"));
+    ShowErrorNotice(SJ("ユニットは140部隊までです。これ以上置けません。"));
     return false;
   }
-  const int side = SideOf(in.SideText);
+  const int side = SideOfCellText(in.SideText);
   if (in.HQ >= 0 && !CanCommand(in.HQ, side, Index)) return false;
   // Both pictures first: a unit whose picture cannot be shown is not placed.
   const std::string ready(plat::CutCP932(in.ReadyPicture, 50)), moved(plat::CutCP932(in.MovedPicture, 50));
@@ -373,7 +355,7 @@ bool AddUnit(int Index, const TNewUnit& in) {
     if (name->empty()) continue;
     const TRefusal loaded = LoadStoredPicture(*name, *picture);
     if (loaded.Refused()) {
-      Notice(plat::EncodeCP932(which) + SJ("：") + loaded.Reason + SJ("。ユニットは置かれませんでした。"));
+      ShowErrorNotice(plat::EncodeCP932(which) + SJ("：") + loaded.Reason + SJ("。ユニットは置かれませんでした。"));
       return false;
     }
   }
@@ -479,20 +461,20 @@ void ShowUnitRow(int s) {
   for (int c = 1; c < g.ColCount; ++c) g.Cells(c, s).clear();
   if (!IsUnit(s)) return;
   const TUnitRecord& u = Units[s];
-  g.Cells(cSide, s) = SideText(u.Side);
-  g.Cells(cX, s) = Dec(u.X);
-  g.Cells(cY, s) = Dec(u.Y);
-  g.Cells(cArrival, s) = Dec(u.ArrivalTurn);
+  g.Cells(cSide, s) = SideCellText(u.Side);
+  g.Cells(cX, s) = IntText(u.X);
+  g.Cells(cY, s) = IntText(u.Y);
+  g.Cells(cArrival, s) = IntText(u.ArrivalTurn);
   g.Cells(cArmy, s) = u.ArmyName.Str();
   g.Cells(cCommander, s) = u.CommanderName.Str();
-  g.Cells(cAllowance, s) = Dec(u.ActionAllowance);
+  g.Cells(cAllowance, s) = IntText(u.ActionAllowance);
   g.Cells(cRank, s) = RankText(u.Rank);
   if (IsUnitSlot(u.Superior)) g.Cells(cHQ, s) = Units[u.Superior].CommanderName.Str();
-  g.Cells(cCombat, s) = Dec(u.CombatModifier);
-  g.Cells(cLeadership, s) = Dec(u.Leadership);
-  g.Cells(cMorale, s) = Dec(u.Morale);
-  g.Cells(cSteps, s) = Dec(u.Steps);
-  g.Cells(cStrength, s) = Dec(u.MaxStrength);
+  g.Cells(cCombat, s) = IntText(u.CombatModifier);
+  g.Cells(cLeadership, s) = IntText(u.Leadership);
+  g.Cells(cMorale, s) = IntText(u.Morale);
+  g.Cells(cSteps, s) = IntText(u.Steps);
+  g.Cells(cStrength, s) = IntText(u.MaxStrength);
   g.Cells(cReady, s) = u.ReadyPicture.Str();
   g.Cells(cMoved, s) = u.MovedPicture.Str();
 }
@@ -502,12 +484,12 @@ void Form1StringGrid1SelectCell(int ACol, int ARow) {
   TUnitRecord& u = Units[ARow];
   const std::string cell = Controls.UnitGrid.Cells(ACol, ARow);
   TEditorUi& ui = EditorUi();
-  auto pickInt = [&](int max) { return PickInt(max, IntOf(cell, -1)); };
+  auto pickInt = [&](int max) { return PickInt(max, TextToInt(cell, -1)); };
   bool recount = false;
   switch (ACol) {
     case cSide:
       if (const auto v = PickSide(cell)) {
-        u.Side = static_cast<std::uint8_t>(SideOf(*v));
+        u.Side = static_cast<std::uint8_t>(SideOfCellText(*v));
         recount = true;
       }
       break;
@@ -582,8 +564,8 @@ void StringGrid1SetEditText() {}
 int CountDefenseRows() {
   int count = 0;
   for (int r = 1; r <= LastUnitSlot; ++r)
-    if (Controls.UnitGrid.Cells(cSide, r) == Defense()) ++count;
-  EditorUi().ShowMessage(SJ("MAX_DEFENSE1 ") + Dec(count));
+    if (Controls.UnitGrid.Cells(cSide, r) == SideCellText(0)) ++count;
+  EditorUi().ShowMessage(SJ("MAX_DEFENSE1 ") + IntText(count));
   return count;
 }
 

@@ -128,33 +128,11 @@ std::string DecodeCP932(std::string_view cp932) {
   return out;
 }
 
-std::string EncodeCP932(std::string_view utf8) {
-  thread_local IconvHandle h("CP932", "UTF-8");
-  iconv(h.cd, nullptr, nullptr, nullptr, nullptr);
-  std::string out;
-  std::vector<char> buf(utf8.size() * 2 + 16);
-  char* inp = const_cast<char*>(utf8.data());
-  std::size_t inLeft = utf8.size();
-  while (inLeft > 0) {
-    char* outp = buf.data();
-    std::size_t outLeft = buf.size();
-    std::size_t r = iconv(h.cd, &inp, &inLeft, &outp, &outLeft);
-    out.append(buf.data(), buf.size() - outLeft);
-    if (r != static_cast<std::size_t>(-1)) break;
-    if (errno == E2BIG) continue;
-    // No CP932 form (EILSEQ) or a truncated sequence at the end (EINVAL): one '?' per character.
-    out += '?';
-    std::size_t len = std::min(inLeft, Utf8SequenceLength(static_cast<unsigned char>(*inp)));
-    std::size_t skip = 1;
-    while (skip < len && (static_cast<unsigned char>(inp[skip]) & 0xC0) == 0x80) ++skip;
-    inp += skip;
-    inLeft -= skip;
-    iconv(h.cd, nullptr, nullptr, nullptr, nullptr);
-  }
-  return out;
-}
+namespace {
 
-std::optional<std::string> EncodeCP932Strict(std::string_view utf8) {
+// UTF-8 to CP932. A character without a CP932 form (or ill-formed or cut-off UTF-8) becomes one '?'
+// when substitute is set, else the whole text is refused.
+std::optional<std::string> ConvertToCP932(std::string_view utf8, bool substitute) {
   thread_local IconvHandle h("CP932", "UTF-8");
   iconv(h.cd, nullptr, nullptr, nullptr, nullptr);
   std::string out;
@@ -169,8 +147,16 @@ std::optional<std::string> EncodeCP932Strict(std::string_view utf8) {
     if (r != static_cast<std::size_t>(-1)) break;
     if (errno == E2BIG) continue;
     // EILSEQ (no CP932 form, or ill-formed UTF-8) or EINVAL (a sequence cut at the end).
-    return std::nullopt;
+    if (!substitute) return std::nullopt;
+    out += '?';
+    std::size_t len = std::min(inLeft, Utf8SequenceLength(static_cast<unsigned char>(*inp)));
+    std::size_t skip = 1;
+    while (skip < len && (static_cast<unsigned char>(inp[skip]) & 0xC0) == 0x80) ++skip;
+    inp += skip;
+    inLeft -= skip;
+    iconv(h.cd, nullptr, nullptr, nullptr, nullptr);
   }
+  if (substitute) return out;
   // The state's closing bytes (none for CP932, but the call ends the conversion properly).
   char* outp = buf.data();
   std::size_t outLeft = buf.size();
@@ -178,6 +164,12 @@ std::optional<std::string> EncodeCP932Strict(std::string_view utf8) {
   out.append(buf.data(), buf.size() - outLeft);
   return out;
 }
+
+}  // namespace
+
+std::string EncodeCP932(std::string_view utf8) { return *ConvertToCP932(utf8, true); }
+
+std::optional<std::string> EncodeCP932Strict(std::string_view utf8) { return ConvertToCP932(utf8, false); }
 
 std::string_view CutCP932(std::string_view cp932, size_t n) {
   if (n >= cp932.size()) return cp932;
